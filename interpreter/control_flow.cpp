@@ -210,7 +210,8 @@ std::optional<ControlFlow::TextPos> ControlFlow::find_close(int32_t line, size_t
 std::optional<ControlFlow::TextPos> ControlFlow::skip_statement(int32_t n) {
     const int32_t last = in_.ListBox1.Count() - 1;
     bool is_if = false; // an if anywhere in the header chain takes a following else along
-    for (int nesting = 0; n >= 0 && nesting <= max_nesting; ++nesting) {
+    // Each pass moves on to a later line: the sketch's length bounds the walk.
+    for (int32_t passes = 0; n >= 0 && passes <= last; ++passes) {
         const std::string t = line_text(n);
         is_if = is_if || starts_with_word(t, "if");
         // A header whose own body starts on the line after it: that body is the rest.
@@ -248,8 +249,10 @@ std::optional<ControlFlow::TextPos> ControlFlow::skip_statement(int32_t n) {
 
 std::optional<ControlFlow::TextPos> ControlFlow::past_else_chain(std::optional<TextPos> end, bool next_line) {
     // Further branches of the chain on the closing lines («} else if (d) {», «} else {»), and
-    // with `next_line` also an else that starts the next code line.
-    for (int guard = 0; end && end->col != npos && guard <= max_nesting; ++guard) {
+    // with `next_line` also an else that starts the next code line. Each branch ends on a later
+    // line, so a chain, however long, ends within the sketch's lines.
+    const int32_t lines = in_.ListBox1.Count();
+    for (int32_t guard = 0; end && end->col != npos && guard <= lines; ++guard) {
         int32_t line = end->line;
         std::string t = line_text(line);
         std::string_view rest;
