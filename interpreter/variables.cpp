@@ -325,9 +325,11 @@ Value Interpreter::table_term(VariableTable::Ref r, int32_t* define_slot) {
     var_found = 1;
     switch (r.type) {
     case n_float:
+        // The integer side is the value truncated, as a float result's is: handlers that want a
+        // whole number read it (the entry's own integer slot is never a float's value).
         Results.clear();
         var_float = e.fval;
-        return Value{e.ival, e.fval, {}, n_float, true};
+        return Value{float_int_side(e.fval), e.fval, {}, n_float, true};
     case n_string:
         Results = e.sval;
         return Value{e.ival, static_cast<long double>(e.ival), e.sval, n_string, true};
@@ -440,14 +442,11 @@ Value Interpreter::get_value(std::string_view s) {
     if (!plain && find_operator_if(t, expression_operator) != std::string_view::npos) return execute();
 
     int32_t define_slot = 0;
-    Value v = find_term(t, &define_slot, plain);
+    const Value v = find_term(t, &define_slot, plain);
     // A #define was found: its text decides, even when that text is no term.
     if (define_slot > 0) return expand_define(define_slot);
     if (!v.found) return execute();
-    // A lone float term's integer side is its value truncated, as a float result's is: handlers
-    // that want a whole number read it (a float entry's own integer slot is never its value).
-    if (v.type == n_float) v.i = float_int_side(v.f);
-    return v;
+    return v; // nearly every operand read ends here: the term as found, unchanged
 }
 
 } // namespace quorvex
