@@ -81,6 +81,10 @@ std::string Operators::resolve_target(std::string target) {
     if (open == npos) return target;
     const size_t close = matching_bracket(target, open);
     if (close == npos) return target; // names nothing; the store ignores it
+    // «m[1][2]» would store into m[1]: a second dimension is no element of any declaration.
+    if (const std::string_view after = dtrim(std::string_view(target).substr(close + 1));
+        !after.empty() && !ident_char(after[0]))
+        throw EvalFault("text after an element");
     std::string name(dtrim(std::string_view(target).substr(0, open)));
     const std::string index_text = target.substr(open + 1, close - open - 1);
     char digits[16];

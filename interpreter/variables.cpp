@@ -355,11 +355,18 @@ Value Interpreter::table_term(VariableTable::Ref r, int32_t* define_slot) {
 }
 
 Value Interpreter::element_term(std::string_view t, int32_t* define_slot) {
-    // The index is a full expression; text after the "]" is dropped.
+    // The index is a full expression.
     const size_t open = t.find('[');
     const size_t close = open == std::string_view::npos ? open : matching_bracket(t, open);
     if (close == std::string_view::npos) return not_found(*this);
     std::string key(dtrim(t.substr(0, open)));
+    // After an element's "]": «items[1].length()» is a method call on the element, which the
+    // executor reads as for a named receiver; a word («arr[2]x») is dropped; anything else
+    // («m[1][2]», a second dimension that no declaration makes) would read a wrong value.
+    if (const std::string_view after = dtrim(t.substr(close + 1)); !after.empty() && is_identifier(key)) {
+        if (after[0] == '.') return not_found(*this);
+        if (!ident_char(after[0])) throw EvalFault("text after an element");
+    }
     int32_t index = 0;
     {
         const DepthGuard guard(eval_depth_); // «a[a[a[...]]]» recurses without the executor
