@@ -20,9 +20,12 @@ std::string sketch_save_name(std::string_view chosen) {
 std::string save_target_problem(const std::string& path) {
     std::error_code error;
     const std::filesystem::file_type type = std::filesystem::status(path, error).type();
-    if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::none ||
-        type == std::filesystem::file_type::regular)
-        return {};
+    // A missing name, a link's missing target included, is the save's to create.
+    if (type == std::filesystem::file_type::not_found) return {};
+    // A name that cannot be resolved (a loop of links, a name too long): the save would put a
+    // plain file in place of the link.
+    if (error) return error.message();
+    if (type == std::filesystem::file_type::regular) return {};
     if (type == std::filesystem::file_type::directory) return "It is a folder";
     return "It is not a regular file";
 }

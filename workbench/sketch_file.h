@@ -15,8 +15,9 @@ std::string sketch_save_name(std::string_view chosen);
 
 // Why a save must not write to `path`, as a user reads it; empty when it may. A name that exists
 // and is not a regular file once links are followed (a device, a pipe, a socket, a folder) is
-// refused: the save would put a new file in its place. A missing name is left to the save, which
-// creates it or reports why it cannot.
+// refused: the save would put a new file in its place; so is a name that cannot be resolved (a
+// loop of links), with the system's reason. A missing name is left to the save, which creates it
+// or reports why it cannot.
 std::string save_target_problem(const std::string& path);
 
 // The file a save writes: line 0, "// Saved by <title> V<version>", the other lines; each line

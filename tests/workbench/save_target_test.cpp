@@ -50,6 +50,12 @@ mode_t type_of(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &s) == 0 ? (s.st_mode & S_IFMT) : 0;
 }
 
+// The type of `path` itself, a link not followed.
+mode_t type_of_link(const QString& path) {
+    struct stat s {};
+    return ::lstat(QFile::encodeName(path).constData(), &s) == 0 ? (s.st_mode & S_IFMT) : 0;
+}
+
 } // namespace
 
 class TestSaveTarget : public QObject {
@@ -96,6 +102,33 @@ private slots:
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().startsWith("// Simulate Uno\r\n// Saved by"));
+    }
+
+    void names_that_cannot_be_resolved_are_kept() {
+        Editor t;
+        // Two links that name each other, and one that names itself.
+        QVERIFY(QFile::link(t.path("b.ino"), t.path("a.ino")));
+        QVERIFY(QFile::link(t.path("a.ino"), t.path("b.ino")));
+        QVERIFY(QFile::link(t.path("self.ino"), t.path("self.ino")));
+        for (const char* name : {"a.ino", "self.ino"}) {
+            const QString path = t.path(name);
+            const std::string before = t.w.core().FileName;
+            t.messages.clear();
+            QVERIFY(!t.editor.save_to(path));
+            QCOMPARE(t.messages,
+                     QStringList{QStringLiteral("Cannot save %1: Too many levels of symbolic links").arg(path)});
+            QCOMPARE(t.w.core().FileName, before);
+        }
+        for (const char* name : {"a.ino", "b.ino", "self.ino"}) QCOMPARE(type_of_link(t.path(name)), mode_t(S_IFLNK));
+        QCOMPARE(t.w.windowTitle(), QStringLiteral("Quorvex - sketch.ino"));
+    }
+
+    void a_link_to_a_missing_file_creates_its_target() {
+        Editor t;
+        QVERIFY(QFile::link(t.path("new.ino"), t.path("link.ino")));
+        QVERIFY(t.editor.save_to(t.path("link.ino")));
+        QCOMPARE(type_of_link(t.path("link.ino")), mode_t(S_IFLNK));
+        QCOMPARE(type_of(t.path("new.ino")), mode_t(S_IFREG));
     }
 
     void a_save_cut_short_says_why_and_keeps_the_old_file() {

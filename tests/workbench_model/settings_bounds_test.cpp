@@ -88,5 +88,8 @@ TEST(SaveTarget, OnlyRegularFilesOrNewNamesAreWritten) {
     EXPECT_EQ(save_target_problem(fifo), "It is not a regular file");
     EXPECT_EQ(save_target_problem((dir / "to_pipe.ino").string()), "It is not a regular file");
     EXPECT_EQ(save_target_problem(dir.string()), "It is a folder");
+    // A name that cannot be resolved gives the system's reason: the save would replace the link.
+    std::filesystem::create_symlink(dir / "loop.ino", dir / "loop.ino");
+    EXPECT_EQ(save_target_problem((dir / "loop.ino").string()), "Too many levels of symbolic links");
     std::filesystem::remove_all(dir);
 }
