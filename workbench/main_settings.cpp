@@ -38,7 +38,17 @@ void MainWindow::first_start_frame() {
 
 void MainWindow::restore_frame(const SettingsValues& v) {
     // The frame's corner and the inner size, as gather_settings() stores them.
-    place_stored(*this, QPoint(v.integer("Left"), v.integer("Top")), QSize(v.integer("Width"), v.integer("Height")));
+    const QPoint corner(v.integer("Left"), v.integer("Top"));
+    const QSize inner(v.integer("Width"), v.integer("Height"));
+    place_stored(*this, corner, inner);
+    // Maximised as it was closed, it comes back to the stored frame.
+    normal_frame_ = QRect(corner, inner);
+    if (v.on("Maximised")) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::note_normal_frame() {
+    if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) return;
+    normal_frame_ = QRect(frame_geometry(*this).topLeft(), size());
 }
 
 void MainWindow::restore(const SettingsValues& v) {
@@ -89,13 +99,17 @@ void MainWindow::restore(const SettingsValues& v) {
 SettingsValues MainWindow::gather_settings() const {
     SettingsValues v;
     // The frame's corner and the inner size: the pair restore_frame() places exactly, with or
-    // without a frame known. A maximised or minimised window keeps the bounds it comes back to.
-    const QRect normal = (isMaximized() || isMinimized()) ? normalGeometry() : geometry();
-    const QPoint corner = normal.topLeft() - (geometry().topLeft() - frame_geometry(*this).topLeft());
-    v.set_integer("Left", corner.x());
-    v.set_integer("Top", corner.y());
-    v.set_integer("Width", normal.width());
-    v.set_integer("Height", normal.height());
+    // without a frame known. A maximised or minimised window stores the frame it comes back to.
+    QRect frame(frame_geometry(*this).topLeft(), size());
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) {
+        frame = normal_frame_;
+        if (!frame.isValid()) frame = normalGeometry(); // never shown otherwise: no frame known
+    }
+    v.set_integer("Left", frame.x());
+    v.set_integer("Top", frame.y());
+    v.set_integer("Width", frame.width());
+    v.set_integer("Height", frame.height());
+    v.set_switch("Maximised", windowState() & Qt::WindowMaximized);
     v.set_integer("Splitter", list_->width());
     v.set_integer("Variables", grid_->width());
     std::array<int, 4> bounds = simulation_bounds_;

@@ -557,6 +557,16 @@ void MainWindow::FormDestroy() {
     SettingsFile::write(gather_settings());
 }
 
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    note_normal_frame();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    note_normal_frame();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     FormDestroy();
     event->accept();

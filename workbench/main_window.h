@@ -181,6 +181,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QtHost host_;
@@ -223,6 +225,9 @@ private:
     // The settings file as read once at creation: its style and frame are placed there, the rest
     // at the first show. Null at the first start or when the file cannot be read.
     std::optional<SettingsValues> stored_;
+    // The frame's corner and the inner size while the window was last neither maximised nor
+    // minimised: what a maximised window stores, its frame then having no border to go by.
+    QRect normal_frame_;
     // The simulation window's bounds as read, written back while that window does not exist.
     static constexpr const char* simulation_names[4] = {"ALeft", "ATop", "AWidth", "AHeight"};
     std::array<int, 4> simulation_bounds_{0, 0, 458, 341};
@@ -248,6 +253,8 @@ private:
     // The main window's frame before its first show: as stored, or the first start's.
     void restore_frame(const SettingsValues& values);
     void first_start_frame();
+    // Keeps normal_frame_ while the window is shown in its normal state.
+    void note_normal_frame();
     void place_panes(bool swapped);
     void sync_marks();
     // The status panels as the core holds them; only changed ones are written.

@@ -94,6 +94,8 @@ private:
             return;
         }
         finish();
+        // A maximised window's place is the window manager's; its own frame then has no border.
+        if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
         if (own != used_) apply(*window_, frame_for_(own), own);
     }
 

@@ -95,6 +95,51 @@ private slots:
         }
     }
 
+    void restarts_closed_maximised_keep_the_stored_frame() {
+        {
+            const auto file = stored();
+            file->setValue("Left", 304);
+            file->setValue("Top", 167);
+            file->setValue("Width", 990);
+            file->setValue("Height", 630);
+        }
+        const auto maximised = [](MainWindow& w) {
+            return QTest::qWaitFor(
+                [&] { return w.isMaximized() && frame_of(w).size() == w.screen()->availableGeometry().size(); }, 5000);
+        };
+        for (int restart = 0; restart < 5; ++restart) {
+            {
+                MainWindow w;
+                start(w);
+                if (restart == 0) w.showMaximized();
+                QVERIFY2(maximised(w), "the window did not open maximised as it was closed");
+                QTest::qWait(100);
+                w.close();
+            }
+            const auto file = stored();
+            QCOMPARE(file->value("Left").toInt(), 304);
+            QCOMPARE(file->value("Top").toInt(), 167);
+            QCOMPARE(file->value("Width").toInt(), 990);
+            QCOMPARE(file->value("Height").toInt(), 630);
+            QCOMPARE(file->value("Maximised").toInt(), 1);
+        }
+        // Back to the normal size, the window is where it was stored; so it opens next time.
+        {
+            MainWindow w;
+            start(w);
+            QVERIFY(maximised(w));
+            w.showNormal();
+            QTRY_COMPARE(frame_of(w).topLeft(), QPoint(304, 167));
+            QCOMPARE(w.size(), QSize(990, 630));
+            w.close();
+        }
+        MainWindow w;
+        start(w);
+        QVERIFY(!w.isMaximized());
+        QCOMPARE(frame_of(w).topLeft(), QPoint(304, 167));
+        QCOMPARE(w.size(), QSize(990, 630));
+    }
+
     void simulation_window_keeps_its_place_shown_or_hidden() {
         {
             const auto file = stored();
