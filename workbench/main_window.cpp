@@ -132,12 +132,15 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), host_(this), core
 
     SettingsValues defaults = default_settings();
     defaults.set_text("Log Directory", core_.CurrentDir.string());
+    // No designed size here: a file without a usable one gets the first start's frame below.
+    defaults.set_text("Width", "");
+    defaults.set_text("Height", "");
     stored_ = SettingsFile::read(defaults);
     if (stored_) ThemeStyle = QString::fromStdString(stored_->text("Skin"));
     ThemeStyle = styles_.apply(ThemeStyle);
     // The frame is placed before the first show: the window manager then puts the frame's corner
     // where it is asked to, before anything is drawn.
-    if (stored_)
+    if (stored_ && stored_->integer("Width") > 0 && stored_->integer("Height") > 0)
         restore_frame(*stored_);
     else
         first_start_frame();

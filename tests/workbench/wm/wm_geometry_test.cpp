@@ -1,5 +1,7 @@
 // Window geometry under a window manager, where windows have real frames: the main window across
 // restarts and at its first start, and the first show of each small window.
+#include <QFile>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -138,6 +140,33 @@ private slots:
         QVERIFY(!w.isMaximized());
         QCOMPARE(frame_of(w).topLeft(), QPoint(304, 167));
         QCOMPARE(w.size(), QSize(990, 630));
+    }
+
+    void unreadable_sizes_give_the_first_start_layout() {
+        QSize first;
+        {
+            MainWindow w;
+            start(w);
+            QTRY_COMPARE(w.grid()->width(), 266);
+            first = frame_of(w).size();
+        }
+        QByteArray noise(4096, '\0');
+        QRandomGenerator random(31);
+        random.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+        const QString path = stored()->fileName();
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        for (const QByteArray& text :
+             {noise, QByteArray("[General]\nWidth=wide\nHeight=-\n"), QByteArray("[General]\nLeft=40\nTop=30\n")}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(text);
+            file.close();
+            MainWindow w;
+            start(w);
+            QTRY_COMPARE(w.grid()->width(), 266);
+            QCOMPARE(w.code_list()->width(), 300);
+            QCOMPARE(frame_of(w).size(), first);
+        }
     }
 
     void simulation_window_keeps_its_place_shown_or_hidden() {
