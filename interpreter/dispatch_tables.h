@@ -26,6 +26,9 @@ struct Match {
     // the expression) stood alone as a statement, its value unused: in-place String methods
     // then store back, and an append need not copy the whole text into the registers.
     std::string_view receiver;
+    // The receiver is a text already, the value of the calls before the method in a chain
+    // («cmd.substring(4).toInt()»): a temporary that no method stores back into.
+    bool receiver_is_text = false;
     bool whole_statement = false;
     // For operator rows: where the row's word stands in `rest`, worked out once with the text's
     // plan; `rest` is then cut already. nullptr: the handler cuts and splits `rest` itself. It

@@ -272,6 +272,7 @@ Interpreter::Outcome Interpreter::scan_calls(std::string_view s, const DispatchP
         m.rest = rest_after(s, karduinofn[k].word);
         m.code = karduinofn[k].code;
         m.receiver = method.receiver;
+        m.receiver_is_text = method.is_text;
         m.whole_statement = method.whole_statement;
     });
     if (o.done) return o;
@@ -290,15 +291,48 @@ bool Interpreter::sketch_call(std::string_view s, const DispatchPlan& plan) {
     return calls.sr_found(eval_fn, Calls::Caller::statement);
 }
 
+namespace {
+
+// The last "." of a chain of calls, «a.b(x).c()»: at depth 0 outside literals, after the first
+// "." and right after a call's ")"; npos for a single call.
+size_t chain_dot(std::string_view s, size_t dot) {
+    size_t last = std::string_view::npos;
+    for (size_t at = find_top_level(s, 0, BraceRule::nest, [](char c) { return c == '.'; });
+         at != std::string_view::npos; at = find_top_level(s, at + 1, BraceRule::nest, [](char c) { return c == '.'; }))
+        last = at;
+    if (last == std::string_view::npos || last <= dot || !dtrim_right(s.substr(0, last)).ends_with(')'))
+        return std::string_view::npos;
+    return last;
+}
+
+} // namespace
+
 int32_t Interpreter::method_fallback(std::string_view s, size_t dot, bool statement) {
     keep_going = 0;
+    if (const size_t last = chain_dot(s, dot); last != std::string_view::npos)
+        return chained_method(s, last, statement);
     Results = std::string(dtrim(s.substr(0, dot)));
-    pending_method_ = {true, Results, statement};
+    return dispatch_method(std::string(dtrim(s.substr(dot + 1))), {true, Results, statement, false});
+}
+
+int32_t Interpreter::chained_method(std::string_view s, size_t last, bool statement) {
+    const std::string method(dtrim(s.substr(last + 1)));
+    const uint32_t errors_before = errors_shown_;
+    Value receiver = get_value(std::string(dtrim(s.substr(0, last))));
+    if (errors_shown_ != errors_before) return 0; // reported where it arose
+    // Only a String has methods: «s.length().toInt()» has no value in C either.
+    if (receiver.type != n_string) throw EvalFault("a method on a value that is no String");
+    Results = receiver.s;
+    return dispatch_method(method, {true, std::move(receiver.s), statement, true});
+}
+
+int32_t Interpreter::dispatch_method(std::string method, PendingMethod receiver) {
+    pending_method_ = std::move(receiver);
     struct Unclaimed { // an evaluation that never dispatched must not pass it on to the next
         PendingMethod& pending;
         ~Unclaimed() { pending = PendingMethod{}; }
     } const unclaimed{pending_method_};
-    return evaluate_expression(std::string(dtrim(s.substr(dot + 1))));
+    return evaluate_expression(std::move(method));
 }
 
 int32_t Interpreter::dispatch(std::string& s) {

@@ -398,6 +398,11 @@ private:
     // «receiver.method(...)» that no table claimed: the method text is dispatched with the
     // receiver handed on (pending_method_).
     int32_t method_fallback(std::string_view s, size_t dot, bool statement);
+    // «cmd.substring(4).toInt()»: the method after the "." at `last` applies to the String
+    // that the calls before it give.
+    int32_t chained_method(std::string_view s, size_t last, bool statement);
+    // Dispatches a method text with its receiver handed on.
+    int32_t dispatch_method(std::string method, PendingMethod receiver);
     void refresh_comment_states();
 
     Host& host_;
@@ -412,6 +417,7 @@ private:
         bool set = false;
         std::string receiver;
         bool whole_statement = false;
+        bool is_text = false; // `receiver` is a chained call's value, not a name
     } pending_method_;
     bool eval_aborted_ = false; // a nesting fault unwinds the whole statement silently
     PlanMemo plans_;

@@ -129,6 +129,7 @@ int32_t string_to_int(std::string_view text) {
 
 std::string Strings::receiver_text(const Match& m) {
     in_.Results.clear();
+    if (m.receiver_is_text) return std::string(m.receiver);
     // Without a receiver there is nothing to evaluate: a stale Results is never taken for one.
     if (m.receiver.empty()) return {};
     in_.get_value(std::string(m.receiver));
@@ -143,6 +144,7 @@ std::string Strings::argument_text(std::string_view arg) {
 }
 
 void Strings::store_back(const Match& m, const std::string& text) {
+    if (m.receiver_is_text) return; // a chained call's value is a temporary
     const std::string target(dtrim(m.receiver));
     if (target.empty() || is_literal(target)) return;
     // A #define standing for a text is no variable: its macro text must stay.
@@ -356,7 +358,9 @@ int32_t Strings::klength(const Match& m) {
 int32_t Strings::ktoint(const Match& m) {
     in_.Results.clear();
     std::string text;
-    if (!m.receiver.empty()) {
+    if (m.receiver_is_text) {
+        text = m.receiver;
+    } else if (!m.receiver.empty()) {
         in_.find_value(std::string(m.receiver));
         text = in_.Results;
     }
