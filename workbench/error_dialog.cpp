@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "workbench/centring.h"
 #include "workbench/product_links.h"
 #include "workbench/shell_open.h"
 
@@ -66,6 +67,9 @@ void ErrorDialog::set_error(const QString& message, const QString& line_text) {
 }
 
 void ErrorDialog::showEvent(QShowEvent* event) {
+    // Centred on the main window by its frame, as the other small windows: the toolkit's own
+    // placement guesses the frame and lands too high until the window has been framed once.
+    centre_on_main(*this);
     QDialog::showEvent(event);
     Button1->setFocus(Qt::ActiveWindowFocusReason);
 }

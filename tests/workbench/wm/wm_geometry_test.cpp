@@ -13,6 +13,7 @@
 
 #include "workbench/code_list.h"
 #include "workbench/delay_window.h"
+#include "workbench/error_dialog.h"
 #include "workbench/main_window.h"
 #include "workbench/settings_store.h"
 #include "workbench/window_layout.h"
@@ -245,6 +246,46 @@ private slots:
         });
         w.ChangeLine->exec();
         QCOMPARE(change.topLeft(), main.topLeft() + QPoint(20, 100));
+    }
+
+    void error_window_lands_centred_at_its_first_show() {
+        MainWindow w;
+        start(w);
+        for (int show = 0; show < 2; ++show) {
+            QRect error;
+            QRect expected;
+            QTimer::singleShot(0, &w, [&] {
+                quorvex::ErrorDialog* d = w.host().open_dialog();
+                const auto centre = [&] { return centred(frame_of(w), *d); };
+                error = settled(*d, centre);
+                expected = centre();
+                d->reject();
+            });
+            w.core().evaluate_expression("foo;");
+            QVERIFY(!error.isNull());
+            QCOMPARE(error, expected);
+        }
+    }
+
+    void error_window_lands_centred_at_start_up() {
+        MainWindow w;
+        w.startup_sketch = QStringLiteral("/no/such/sketch.ino");
+        QRect error;
+        QRect expected;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &w, [&] {
+            quorvex::ErrorDialog* d = w.host().open_dialog();
+            if (d == nullptr || !error.isNull()) return;
+            const auto centre = [&] { return centred(frame_of(w), *d); };
+            error = settled(*d, centre);
+            expected = centre();
+            d->reject();
+        });
+        poll.start(20);
+        w.show();
+        QVERIFY(QTest::qWaitFor([&] { return w.started(); }, 10000));
+        QVERIFY2(!error.isNull(), "no error window at start-up");
+        QCOMPARE(error, expected);
     }
 };
 
