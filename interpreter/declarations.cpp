@@ -555,6 +555,24 @@ void Declarations::kvoid(std::string_view s) {
 }
 
 int32_t Declarations::kword(std::string_view s) {
+    // «word(h, l)» is no cast but the function: h's and l's low bytes, high byte first.
+    const std::string_view t = dtrim(s);
+    if (!t.empty() && t.front() == '(') {
+        const size_t close = matching_bracket(t, 0);
+        if (close != std::string_view::npos && cut_statement(t.substr(close + 1)).empty()) {
+            const std::vector<std::string_view> args = split_top_level(t.substr(1, close - 1));
+            if (args.size() > 2) throw EvalFault("word takes one or two arguments");
+            if (args.size() == 2) {
+                const std::string high(args[0]), low(args[1]); // reading may overwrite the registers
+                const int32_t h = int_of(in_.get_value(high)) & 0xFF;
+                const int32_t l = int_of(in_.get_value(low)) & 0xFF;
+                in_.set_ident = 0;
+                in_.Results.clear();
+                in_.n_type = n_int;
+                return h * 256 + l;
+            }
+        }
+    }
     // "word" is an unsigned int; the flag joins any qualifiers already collected.
     const int32_t before = in_.set_other;
     in_.set_other |= SET_UNSIGNED;
