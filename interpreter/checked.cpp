@@ -86,10 +86,17 @@ int32_t truncate_to_int32(long double value) {
 
 int32_t float_int_side(long double value) { return fits_int64(value) ? low_bits(value) : 0; }
 
+bool float_holds(long double f) {
+    // Halfway between the largest float and 2^128: anything at or beyond it rounds to infinity.
+    constexpr long double limit = 0x1.ffffffp127L;
+    return f > -limit && f < limit;
+}
+
 float to_single(long double f) {
-    if (f > FLT_MAX) return std::numeric_limits<float>::infinity();
-    if (f < -FLT_MAX) return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(f);
+    // Within float_holds a value rounds to the nearest float, FLT_MAX at most (3.4028235e38 is
+    // FLT_MAX as written); beyond it there is only infinity.
+    if (std::isnan(f) || float_holds(f)) return static_cast<float>(f);
+    return f > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
 }
 
 } // namespace quorvex

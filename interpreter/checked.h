@@ -72,6 +72,8 @@ int32_t float_int_side(long double value);
 
 // Narrowing to single precision that saturates to infinity instead of converting out of range.
 float to_single(long double f);
+// A 32-bit float holds `f` (rounded to nearest): false beyond about 3.4e38, and for NaN.
+bool float_holds(long double f);
 
 // Bounds the nesting of evaluations so that a deeply nested text cannot exhaust the stack.
 class DepthGuard {

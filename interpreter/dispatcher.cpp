@@ -26,8 +26,8 @@ std::string value_literal(const Value& v) {
         const auto r = std::to_chars(buf, buf + sizeof buf, v.i);
         return std::string(buf, r.ptr);
     }
-    // The term reader refuses floats beyond 2^63 in magnitude; so does this.
-    if (!(v.f > -0x1p63L && v.f < 0x1p63L)) throw EvalFault("float out of range");
+    // The term reader refuses what no float holds; so does this.
+    if (!float_holds(v.f)) throw EvalFault("float out of range");
     const auto r = std::to_chars(buf, buf + sizeof buf, v.f); // shortest text that reads back exactly
     std::string text(buf, r.ptr);
     if (text.find('.') == std::string::npos) {

@@ -404,6 +404,9 @@ private:
     // Dispatches a method text with its receiver handed on.
     int32_t dispatch_method(std::string method, PendingMethod receiver);
     void refresh_comment_states();
+    // The reset scan's declaration of a global line; a fault in it is reported and ends only
+    // that line. True when the line was a declaration or directive (or faulted as one).
+    bool declare_global(const std::string& text);
 
     Host& host_;
     const Clock& clock_;

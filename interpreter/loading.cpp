@@ -1,6 +1,7 @@
 // Loading a sketch, the reset scan (colours, subroutines, globals) and reset.
 #include <cstdio>
 
+#include "interpreter/checked.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/literals.h"
 
@@ -107,6 +108,19 @@ void Interpreter::saved_as(const std::string& path) {
     Caption = std::filesystem::path(path).filename().string();
 }
 
+bool Interpreter::declare_global(const std::string& text) {
+    // A fault is the statement's, as when a step runs it: reported, and the scan goes on to
+    // the globals after it («float huge = 1.0e39;» declares nothing; the rest still exist).
+    try {
+        return decl.check_declarations(text);
+    } catch (const StatementAbandoned&) {
+        return true; // reported where it arose
+    } catch (const std::exception&) {
+        ShowMessage1("Cannot Evaluate " + text);
+        return true;
+    }
+}
+
 void Interpreter::find_sr() {
     const int32_t start_count = ListBox1.Count();
     bool table_full_reported = false;
@@ -145,7 +159,7 @@ void Interpreter::find_sr() {
                 if (statement_too_long(text)) continue;
                 std::array<int32_t, max_type + 1> before = vars.var_n;
                 const DefineCount count(*this); // «long a[] = {M, M, ...}» is one statement
-                const bool handled = decl.check_declarations(text);
+                const bool handled = declare_global(text);
                 for (int32_t t = 1; t <= max_type; ++t)
                     for (int32_t j = before[static_cast<size_t>(t)]; j < vars.var_n[static_cast<size_t>(t)]; ++j)
                         vars.at(t, j).from_scan = true;

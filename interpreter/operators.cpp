@@ -172,6 +172,11 @@ int32_t Operators::arithmetic(std::string_view statement, std::string_view op, b
     } else if ((op == "-" || op == "+") && !s.empty() && s[0] == op[0] && operator_length(s, 0) == 1) {
         sign = true; // "-5" is 0 - 5
         right = dtrim(s.substr(1));
+        // «-2147483648», the smallest long: its digits alone are beyond an int, the whole is not.
+        if (op == "-" && right == "2147483648") {
+            in_.var_found = 1;
+            return int_result(in_, INT32_MIN);
+        }
     } else {
         return decline();
     }

@@ -265,9 +265,9 @@ Value float_literal(Interpreter& in, std::string_view t) {
     long double f = 0.0L;
     const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), f);
     if (ec != std::errc() || ptr != t.data() + t.size()) throw EvalFault("not a number");
-    // Checked here in extended precision: narrowing an out-of-range value to double is undefined.
-    if (!(f > -0x1p63L && f < 0x1p63L)) throw EvalFault("float out of range");
-    const int32_t i = float_to_int32(static_cast<double>(std::trunc(f)));
+    // Any size a float holds is a value («1.0e20»); only beyond that is there none.
+    if (!float_holds(f)) throw EvalFault("float out of range");
+    const int32_t i = float_int_side(f);
     in.Results.clear();
     in.var_float = f;
     in.n_type = n_float;

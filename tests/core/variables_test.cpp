@@ -147,8 +147,11 @@ TEST_F(Values, FloatLiteralMustBeOneWholeNumber) {
     EXPECT_EQ(in.find_var("3."), 3);
     EXPECT_EQ(in.get_var("7.9"), 7); // toward zero
     EXPECT_EQ(in.n_type, 6);
-    for (const char* bad : {"3.75abc", "1.2.3", "3.75f", "0x1.8", "1e999999.5", "99999999999999999999.5"})
+    for (const char* bad : {"3.75abc", "1.2.3", "3.75f", "0x1.8", "1e999999.5", "3.5e38"})
         EXPECT_THROW(in.find_var(bad), EvalFault) << bad;
+    // Beyond every integer a float still holds it; the whole-number side has nothing to give.
+    EXPECT_EQ(in.find_var("99999999999999999999.5"), 0);
+    EXPECT_EQ(in.var_float, 99999999999999999999.5L);
 }
 
 TEST_F(Values, ReadsFloatsTheSameUnderAGermanLocale) {
