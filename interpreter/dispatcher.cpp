@@ -293,24 +293,35 @@ bool Interpreter::sketch_call(std::string_view s, const DispatchPlan& plan) {
 
 namespace {
 
-// The last "." of a chain of calls, «a.b(x).c()»: at depth 0 outside literals, after the first
-// "." and right after a call's ")"; npos for a single call.
-size_t chain_dot(std::string_view s, size_t dot) {
+// The first and last "." at depth 0 outside literals, npos for none.
+struct TopDots {
+    size_t first = std::string_view::npos;
     size_t last = std::string_view::npos;
-    for (size_t at = find_top_level(s, 0, BraceRule::nest, [](char c) { return c == '.'; });
-         at != std::string_view::npos; at = find_top_level(s, at + 1, BraceRule::nest, [](char c) { return c == '.'; }))
-        last = at;
-    if (last == std::string_view::npos || last <= dot || !dtrim_right(s.substr(0, last)).ends_with(')'))
-        return std::string_view::npos;
-    return last;
+};
+TopDots top_level_dots(std::string_view s) {
+    constexpr auto dot = [](char c) { return c == '.'; };
+    TopDots d;
+    for (size_t at = find_top_level(s, 0, BraceRule::nest, dot); at != std::string_view::npos;
+         at = find_top_level(s, at + 1, BraceRule::nest, dot)) {
+        if (d.first == std::string_view::npos) d.first = at;
+        d.last = at;
+    }
+    return d;
 }
 
 } // namespace
 
 int32_t Interpreter::method_fallback(std::string_view s, size_t dot, bool statement) {
     keep_going = 0;
-    if (const size_t last = chain_dot(s, dot); last != std::string_view::npos)
-        return chained_method(s, last, statement);
+    const TopDots top = top_level_dots(s);
+    // The receiver ends at a "." outside brackets where there is one: in
+    // «items[items[1].length() - 1].length()» the index's own call is part of the receiver.
+    if (top.first != std::string_view::npos) {
+        dot = top.first;
+        // «a.b(x).c()»: a chain, whose last method applies to what the calls before it give.
+        if (top.last != dot && dtrim_right(s.substr(0, top.last)).ends_with(')'))
+            return chained_method(s, top.last, statement);
+    }
     Results = std::string(dtrim(s.substr(0, dot)));
     return dispatch_method(std::string(dtrim(s.substr(dot + 1))), {true, Results, statement, false});
 }
@@ -327,6 +338,7 @@ int32_t Interpreter::chained_method(std::string_view s, size_t last, bool statem
 }
 
 int32_t Interpreter::dispatch_method(std::string method, PendingMethod receiver) {
+    if (method.empty()) throw EvalFault("a method without a name"); // «s.» names none
     pending_method_ = std::move(receiver);
     struct Unclaimed { // an evaluation that never dispatched must not pass it on to the next
         PendingMethod& pending;

@@ -275,6 +275,12 @@ Value float_literal(Interpreter& in, std::string_view t) {
     return Value{i, f, {}, n_float, true};
 }
 
+// «Serial.print (x)» is no term; «items[s.length() - 4]» is one: its "." is the index's. Out of
+// line: rarely reached, and kept out of the term reader that every operand goes through.
+[[gnu::noinline]] bool member_access(std::string_view t) {
+    return find_top_level(t, 0, BraceRule::nest, [](char c) { return c == '.'; }) != std::string_view::npos;
+}
+
 // «0x1F», «0b101», «42» or «B101».
 bool integer_literal(std::string_view t, int32_t& value) {
     if (t.starts_with("0x")) {
@@ -404,7 +410,7 @@ Value Interpreter::find_term(std::string_view s, int32_t* define_slot, bool plai
     int32_t value = 0;
     if (truth_word(t, value) || pin_name(t, value)) return found_int(*this, value, n_int);
     if (!plain && t.find('.') != std::string_view::npos) {
-        if (t.find(' ') != std::string_view::npos) return not_found(*this); // «Serial.print (x)» is no term
+        if (t.find(' ') != std::string_view::npos && member_access(t)) return not_found(*this);
         if (is_digit(t[0])) return float_literal(*this, t);
     }
     if (integer_literal(t, value)) return found_int(*this, value, n_int);
