@@ -40,11 +40,10 @@ std::vector<CallAt> find_calls(std::string_view s, const SubroutineTable& subs) 
         size_t end = i;
         while (end < s.size() && ident_char(s[end])) ++end;
         const bool member = i > 0 && (s[i - 1] == '.' || s[i - 1] == '>');
-        size_t k = end;
-        while (k < s.size() && s[k] == ' ') ++k;
+        const size_t open = bracket_after_name(s, end);
         const std::string_view word = s.substr(i, end - i);
-        if (!member && k < s.size() && s[k] == '(' && subs.find(word) != nullptr) {
-            if (const size_t close = matching_bracket(s, k); close != npos) out.push_back({i, k, close, word});
+        if (!member && open != npos && subs.find(word) != nullptr) {
+            if (const size_t close = matching_bracket(s, open); close != npos) out.push_back({i, open, close, word});
         }
         i = end;
     }

@@ -264,8 +264,7 @@ int32_t Declarations::kbyte(std::string_view s, int32_t x) {
     if (t.front() == '(') return cast(t, x);
 
     // A function header or prototype: the text before the first "(" is a bare name.
-    const size_t paren = find_outside_literals(t, "(");
-    const bool header = paren != std::string_view::npos && is_identifier(dtrim(t.substr(0, paren)));
+    const bool header = !name_before_bracket(t).empty();
     const int quote = dpos("\"", t);
     const bool quoted_first = quote > 0 && quote < dpos(kident[static_cast<size_t>(x)].word, t) && !contains(t, '=');
     if (header || quoted_first) {

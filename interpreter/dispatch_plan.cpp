@@ -48,7 +48,11 @@ RowSet<max_op + 1> operator_rows(std::string_view s) {
     const CharSet chars(s);
     return rows_that_fit(all, [&](size_t k) {
         const std::string_view word = koperators[k].word;
-        return chars.may_contain(word) && contains(s, word);
+        if (!chars.may_contain(word)) return false;
+        // «loop ()» is «loop()»: a row whose word ends in its bracket takes blanks before it.
+        if (word.size() > 1 && word.back() == '(')
+            return find_name_bracket(s, word.substr(0, word.size() - 1)) != std::string_view::npos;
+        return contains(s, word);
     });
 }
 

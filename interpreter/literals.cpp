@@ -91,6 +91,25 @@ std::vector<std::string_view> split_top_level(std::string_view s, BraceRule brac
     return parts;
 }
 
+size_t bracket_after_name(std::string_view s, size_t name_end) {
+    size_t k = name_end;
+    while (k < s.size() && is_blank(s[k])) ++k;
+    return k < s.size() && s[k] == '(' ? k : std::string_view::npos;
+}
+
+size_t find_name_bracket(std::string_view s, std::string_view name, size_t from) {
+    for (size_t at = s.find(name, from); at != std::string_view::npos; at = s.find(name, at + 1))
+        if (const size_t open = bracket_after_name(s, at + name.size()); open != std::string_view::npos) return open;
+    return std::string_view::npos;
+}
+
+std::string_view name_before_bracket(std::string_view s) {
+    const size_t open = find_outside_literals(s, "(");
+    if (open == std::string_view::npos) return {};
+    const std::string_view name = dtrim(s.substr(0, open));
+    return is_identifier(name) ? name : std::string_view();
+}
+
 size_t matching_bracket(std::string_view s, size_t open) {
     if (open >= s.size()) return std::string_view::npos;
     const char o = s[open];

@@ -41,6 +41,19 @@ inline bool starts_with_word(std::string_view s, std::string_view word) {
     return s.starts_with(word) && (s.size() == word.size() || !ident_char(s[word.size()]));
 }
 
+// A name and its bracket are one form whatever blanks stand between them: «loop ()» is «loop()»
+// and «add (1, 2)» is «add(1, 2)». Headers and calls of the sketch's functions are read so.
+// Index of the "(" after a name that ends just before `name_end`, blanks passed over; npos when
+// anything else follows the name.
+size_t bracket_after_name(std::string_view s, size_t name_end);
+// Index of the "(" of the first `name` at or after `from` that its bracket follows (no word
+// boundary is asked for before the name); npos when there is none.
+size_t find_name_bracket(std::string_view s, std::string_view name, size_t from = 0);
+// The name of a header or call that `s` starts with: all that stands before the first "("
+// outside literals, when that is one name («loop () {» gives "loop"); empty when it is not
+// («x = f(2)», «int x = 2»).
+std::string_view name_before_bracket(std::string_view s);
+
 // Index just past the literal that opens at `i` (s[i] is a quote); the end of `s` when unclosed.
 size_t skip_literal(std::string_view s, size_t i);
 // First index of `needle` outside literals at or after `from`, npos when absent.

@@ -141,11 +141,9 @@ void Interpreter::find_sr() {
             std::string name;
             for (std::string_view word : header_words) {
                 if (!starts_with_nocase(head, word)) continue;
-                const std::string_view rest = dtrim(head.substr(word.size()));
-                const size_t open = rest.find('(');
                 // «int x = f(2);» has no bare name before its "(", «void f() { x = 1; }» does.
-                if (open != std::string_view::npos && is_identifier(dtrim(rest.substr(0, open)))) {
-                    name = std::string(dtrim(rest.substr(0, open)));
+                if (const std::string_view bare = name_before_bracket(dtrim(head.substr(word.size()))); !bare.empty()) {
+                    name = std::string(bare);
                     colour_line(Line, col_sr);
                     break;
                 }
@@ -288,8 +286,11 @@ void Interpreter::enter_setup() {
     opencomment = false;
     int32_t header = -1;
     if (const Subroutine* s = subs.find("setup")) header = s->header_line;
-    for (int32_t i = 0; header < 0 && i < ListBox1.Count(); ++i)
-        if (contains(ListBox1.item(i), "setup()")) header = i;
+    for (int32_t i = 0; header < 0 && i < ListBox1.Count(); ++i) {
+        const std::string_view t = ListBox1.item(i);
+        const size_t open = find_name_bracket(t, "setup");
+        if (open != std::string_view::npos && dtrim_left(t.substr(open + 1)).starts_with(')')) header = i;
+    }
     std::string text;
     if (header < 0) {
         Line = 0;
