@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "interpreter/checked.h"
+#include "interpreter/dispatch_tables.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/literals.h"
 
@@ -40,8 +41,8 @@ size_t statement_end_at(std::string_view t, size_t i, int nesting) {
         return close == no_pos ? t.size() : close + 1;
     }
     const std::string_view here = t.substr(i);
-    for (std::string_view word : {"if", "while", "for", "switch"}) {
-        if (!starts_with_word(here, word)) continue;
+    if (const int row = flow_row(here); row != 0 && kcontrol[static_cast<size_t>(row)].flow == FlowWord::header) {
+        const std::string_view word = kcontrol[static_cast<size_t>(row)].word;
         size_t j = skip_blanks(t, i + word.size());
         if (j < t.size() && t[j] == '(') {
             const size_t close = matching_bracket(t, j);
@@ -69,6 +70,19 @@ size_t statement_end_at(std::string_view t, size_t i, int nesting) {
 
 std::string_view after_word(std::string_view s, std::string_view word) {
     return starts_with_word(s, word) ? dtrim(s.substr(word.size())) : s;
+}
+
+std::optional<std::string_view> header_body(std::string_view t) {
+    std::optional<std::string_view> body;
+    // An opener's rest may start another header: «else if (c)» is one header.
+    for (int row = flow_row(t); row != 0; row = flow_row(t)) {
+        const DispatchRow& r = kcontrol[static_cast<size_t>(row)];
+        if (r.flow == FlowWord::jump) break;
+        t = after_word(t, r.word);
+        if (r.flow == FlowWord::header) return split_header(t).after;
+        body = t;
+    }
+    return body;
 }
 
 Header split_header(std::string_view s) {
@@ -187,6 +201,36 @@ int32_t ControlFlow::next_code_line(int32_t n) {
     return found;
 }
 
+int32_t ControlFlow::prev_code_line(int32_t n) {
+    const int32_t line = in_.Line;
+    const bool comment = in_.opencomment;
+    int32_t found = -1;
+    for (int32_t m = std::min(n, in_.ListBox1.Count()) - 1; m >= 0; --m) {
+        in_.Line = m;
+        if (in_.CodeLine()) {
+            found = m;
+            break;
+        }
+    }
+    in_.Line = line;
+    in_.opencomment = comment;
+    return found;
+}
+
+bool ControlFlow::header_before(int32_t n) {
+    const int32_t p = prev_code_line(n);
+    if (p < 0) return false;
+    const std::string text = line_text(p);
+    // A function's header whose body starts on the next line.
+    for (const Subroutine& s : in_.subs.rows())
+        if (s.header_line == p) return !contains_outside_literals(text, '{');
+    // «} else» closes one block and opens the next: the "}"s in front go.
+    std::string_view t = text;
+    while (!t.empty() && t.front() == '}') t = dtrim(t.substr(1));
+    const std::optional<std::string_view> body = header_body(t);
+    return body && body->empty();
+}
+
 std::optional<ControlFlow::TextPos> ControlFlow::find_close(int32_t line, size_t col, int depth) {
     for (int32_t n = std::max(line, 0); n < in_.ListBox1.Count(); ++n) {
         const std::string t = line_text(n);
@@ -215,20 +259,9 @@ std::optional<ControlFlow::TextPos> ControlFlow::skip_statement(int32_t n) {
         const std::string t = line_text(n);
         is_if = is_if || starts_with_word(t, "if");
         // A header whose own body starts on the line after it: that body is the rest.
-        std::string_view after = t;
-        bool header = false;
-        for (std::string_view word : {"if", "while", "for", "switch"}) {
-            if (!starts_with_word(after, word)) continue;
-            after = split_header(after_word(after, word)).after;
-            header = true;
-            break;
-        }
-        if (!header && starts_with_word(after, "else")) {
-            after = after_word(after, "else");
-            if (starts_with_word(after, "if")) after = split_header(after_word(after, "if")).after;
-            header = true;
-        }
-        if (header && after.empty()) {
+        const std::optional<std::string_view> body = header_body(t);
+        const bool header = body.has_value();
+        if (header && body->empty()) {
             n = next_code_line(n);
             continue;
         }

@@ -34,6 +34,11 @@ struct Header {
 };
 Header split_header(std::string_view s);
 
+// A control header that `t` begins with (if, while, for or switch with its bracket; else; do;
+// «else if (c)» is one header): the text after it, where its body starts, empty when the body
+// starts on the next line. Nothing when `t` begins with no word that opens a body.
+std::optional<std::string_view> header_body(std::string_view t);
+
 // Where a header's body stands.
 enum class BodyForm {
     next_line, // nothing after the ")": the body starts on the next code line
@@ -112,6 +117,13 @@ private:
     std::string line_text(int32_t n);
     // The next executable line after n; -1 when none follows.
     int32_t next_code_line(int32_t n);
+    // The last executable line before n; -1 when none stands before it.
+    int32_t prev_code_line(int32_t n);
+    // A "{" on a line of its own at line n belongs to the header on the code line before it
+    // (a control header or a function's), rather than opening a block of its own.
+    bool header_before(int32_t n);
+    // The "{" that starts the current line opens a block of its own (see klbr).
+    bool opens_bare_block();
     // The forward walker: from `col` of line `line` with `depth` open braces, the "}" that
     // closes them (all braces outside literals count); nothing when the sketch ends first.
     std::optional<TextPos> find_close(int32_t line, size_t col, int depth);

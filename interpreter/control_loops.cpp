@@ -264,9 +264,19 @@ void ControlFlow::klbr(std::string_view s) {
     if (in_.single_loop > 0) {
         in_.single_loop = 0;
         if (in_.cs.loopx > 1) in_.cs.at(in_.cs.loopx - 1).braced = true;
+    } else if (opens_bare_block()) {
+        // A block of its own: its "}" closes it alone, not the function or loop around it.
+        if (!push({.last_control = IFORELSE, .loop_line = -1, .last_ifloop = true, .braced = true})) return;
     }
     in_.rbr_found = 0;
     run_trailing(s);
+}
+
+bool ControlFlow::opens_bare_block() {
+    // The line starts with the "{" and leaves it open; a header before it owns it (Allman style:
+    // an else, a do or a function, whose level is open already).
+    const std::string t = line_text(in_.Line);
+    return t.starts_with('{') && matching_bracket(t, 0) == npos && !header_before(in_.Line);
 }
 
 void ControlFlow::krbr(std::string_view text) {

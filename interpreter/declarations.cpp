@@ -10,6 +10,7 @@
 
 #include "interpreter/bind.h"
 #include "interpreter/checked.h"
+#include "interpreter/dispatch_tables.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/literals.h"
 #include "interpreter/row_filter.h"
@@ -58,13 +59,7 @@ int32_t int_of(const Value& v) {
 
 // A control word where a declaration expects a name or a value («char c = while(...)»,
 // «volatile if (x)»): the text is no declaration, and running the word would open a block.
-bool starts_with_control_word(std::string_view t) {
-    static constexpr std::string_view words[] = {"if",     "else",     "while",  "for",  "do",
-                                                 "switch", "continue", "return", "goto", "break"};
-    for (std::string_view word : words)
-        if (starts_with_word(t, word)) return true;
-    return false;
-}
+bool starts_with_control_word(std::string_view t) { return flow_row(t) != 0; }
 
 Value zero_of(int32_t t) { return t == n_string ? Value::of_text({}) : Value::of_int(0); }
 

@@ -44,28 +44,34 @@ const std::array<DispatchRow, max_obj + 1> kobj = {{
 
 const std::array<DispatchRow, max_control + 1> kcontrol = {{
     {"", nullptr, 0, 0, "", D},
-    {"else", BIND(flow, kelse), 0, 0, "", D},
-    {"if", BIND(flow, kif), 0, 0, "", D},
-    {"while", BIND(flow, kwhile), 0, 0, "", D},
-    {"for", BIND(flow, kfor), 0, 0, "", D},
+    {"else", BIND(flow, kelse), 0, 0, "", D, FlowWord::opener},
+    {"if", BIND(flow, kif), 0, 0, "", D, FlowWord::header},
+    {"while", BIND(flow, kwhile), 0, 0, "", D, FlowWord::header},
+    {"for", BIND(flow, kfor), 0, 0, "", D, FlowWord::header},
     {"}", BIND(flow, krbr), 0, 0, "", D},
     {"{", BIND(flow, klbr), 0, 0, "", D},
-    {"continue", BIND(flow, kcontinue), 0, 0, "", D},
-    {"switch", BIND(flow, kswitch), 0, 0, "", D},
-    {"break", BIND(flow, kbreak), 0, 0, "", D},
+    {"continue", BIND(flow, kcontinue), 0, 0, "", D, FlowWord::jump},
+    {"switch", BIND(flow, kswitch), 0, 0, "", D, FlowWord::header},
+    {"break", BIND(flow, kbreak), 0, 0, "", D, FlowWord::jump},
     {"pulseIn", BIND(pinio, kpulsein), 0, 0, "", R},
     {"reserve", BIND(strings, kreserve), 0, 0, "", D},
-    {"return", BIND(calls, kreturn), 0, 0, "", D},
+    {"return", BIND(calls, kreturn), 0, 0, "", D, FlowWord::jump},
     {"initialize", consume, 0, 0, "", D},
     {"attachInterrupt", BIND(interrupts, kattach), 0, 0, "", D},
     {"interrupts", BIND(interrupts, kinterrupts), 0, 0, "", D},
     {"noInterrupts", BIND(interrupts, knointerrupts), 0, 0, "", D},
     {"strlen", BIND(strings, klength), 0, 0, "", R},
-    {"do", BIND(flow, kdo), 0, 0, "", D},
-    {"goto", BIND(flow, kgoto), 0, 0, "", D},
+    {"do", BIND(flow, kdo), 0, 0, "", D, FlowWord::opener},
+    {"goto", BIND(flow, kgoto), 0, 0, "", D, FlowWord::jump},
     {"sizeof", BIND(decl, ksizeof), 0, 0, "", R},
     {"detachInterrupt", BIND(interrupts, kdetach), 0, 0, "", D},
 }};
+
+int flow_row(std::string_view t) {
+    for (size_t k = 1; k < kcontrol.size(); ++k)
+        if (kcontrol[k].flow != FlowWord::none && starts_with_word(t, kcontrol[k].word)) return static_cast<int>(k);
+    return 0;
+}
 
 const std::array<DispatchRow, max_afn + 1> karduinofn = {{
     {"", nullptr, 0, 0, "", D},

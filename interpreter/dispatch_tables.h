@@ -40,6 +40,12 @@ using Handler = int32_t (*)(Interpreter&, const Match&);
 
 enum class ResultUse : uint8_t { returned, dropped };
 
+// What a control word is to the way through a sketch: a header opens a body after its bracket
+// (if, while, for, switch), an opener opens one at once (else, do), a jump leaves the statement's
+// way on (break, continue, return, goto). Every other row is none. The kcontrol rows are the one
+// source of this: the block rules, the statement walker and the declarations all read them.
+enum class FlowWord : uint8_t { none, header, opener, jump };
+
 struct DispatchRow {
     std::string_view word;
     Handler handler; // nullptr: not built yet
@@ -47,6 +53,7 @@ struct DispatchRow {
     int panel;
     const char* port;
     ResultUse result;
+    FlowWord flow = FlowWord::none;
 };
 
 inline constexpr int max_obj = 22;
@@ -75,6 +82,10 @@ extern const std::array<DispatchRow, max_control + 1> kcontrol;
 extern const std::array<DispatchRow, max_afn + 1> karduinofn;
 extern const std::array<DispatchRow, max_lib + 1> klibfn;
 extern const std::array<DispatchRow, max_op + 1> koperators;
+
+// The kcontrol row of the flow word (FlowWord other than none) that `t` begins with as a whole
+// word; 0 when it begins with none.
+int flow_row(std::string_view t);
 
 // True for kobj rows that hold a placeholder until an object declaration names them.
 constexpr bool is_object_key(int row) { return row >= softser_key && row <= file_key && row != 12 && row != 13; }

@@ -1,4 +1,5 @@
 // Sketch lines and the line cursor: comment stripping, line fetch, executable-line test.
+#include "interpreter/dispatch_tables.h"
 #include "interpreter/interpreter.h"
 #include "interpreter/literals.h"
 
@@ -65,8 +66,13 @@ namespace {
 bool executable(const std::string& t) {
     if (t.empty()) return false;
     if (contains(t, '#')) return true;
-    // A lone "do" and a line opening with "}" («} else», «} while (c);») are statements too.
-    if (t == "else" || t == "do" || t == "{" || t.front() == '}') return true;
+    // A word that opens a body alone on its line («else», «do»), a lone "{" and a line opening
+    // with "}" («} else», «} while (c);») are statements too.
+    if (t == "{" || t.front() == '}') return true;
+    if (const int row = flow_row(t); row != 0) {
+        const DispatchRow& r = kcontrol[static_cast<size_t>(row)];
+        if (r.flow == FlowWord::opener && t.size() == r.word.size()) return true;
+    }
     return contains(t, ';') || contains(t, '{') || contains(t, '(');
 }
 
