@@ -22,10 +22,13 @@ struct CallAt {
     std::string_view name;
 };
 
-// The calls of sketch subroutines in `s`, outside literals and before a "//" comment, in order.
-// A name after "." or "->" is a method, not a subroutine.
+// The calls of sketch subroutines in `s`, outside literals and before a "//" comment, in order,
+// each with its closing bracket; a call whose bracket is never closed is none. A name after "."
+// or "->" is a method, not a subroutine. One pass, brackets matched on a stack: calls nested
+// thousands deep must not cost a walk to the closing bracket each.
 std::vector<CallAt> find_calls(std::string_view s, const SubroutineTable& subs) {
     std::vector<CallAt> out;
+    std::vector<size_t> open_calls; // per open bracket: its call's index in `out`, npos for none
     for (size_t i = 0; i < s.size();) {
         const char c = s[i];
         if (c == '"' || c == '\'') {
@@ -33,6 +36,16 @@ std::vector<CallAt> find_calls(std::string_view s, const SubroutineTable& subs) 
             continue;
         }
         if (c == '/' && i + 1 < s.size() && s[i + 1] == '/') break;
+        if (c == '(' || c == ')') {
+            if (c == '(') {
+                open_calls.push_back(npos);
+            } else if (!open_calls.empty()) {
+                if (open_calls.back() != npos) out[open_calls.back()].close = i;
+                open_calls.pop_back();
+            }
+            ++i;
+            continue;
+        }
         if (!ident_char(c)) {
             ++i;
             continue;
@@ -43,16 +56,22 @@ std::vector<CallAt> find_calls(std::string_view s, const SubroutineTable& subs) 
         const size_t open = bracket_after_name(s, end);
         const std::string_view word = s.substr(i, end - i);
         if (!member && open != npos && subs.find(word) != nullptr) {
-            if (const size_t close = matching_bracket(s, open); close != npos) out.push_back({i, open, close, word});
+            open_calls.push_back(out.size());
+            out.push_back({i, open, npos, word});
+            i = open + 1;
+            continue;
         }
         i = end;
     }
+    std::erase_if(out, [](const CallAt& call) { return call.close == npos; });
     return out;
 }
 
 // A nested call can deliver only to a parameter: at most one argument may call a subroutine,
-// and that argument must be the call alone (recursively).
-bool args_deliverable(std::string_view call, const SubroutineTable& subs) {
+// and that argument must be the call alone (recursively). Calls nested deeper than the call
+// stack holds are left to its limit.
+bool args_deliverable(std::string_view call, const SubroutineTable& subs, int32_t depth = 1) {
+    if (depth > Calls::max_depth) return true;
     const size_t open = call.find('(');
     if (open == npos || call.size() < open + 2) return true;
     int calls = 0;
@@ -60,7 +79,7 @@ bool args_deliverable(std::string_view call, const SubroutineTable& subs) {
         const std::vector<CallAt> inner = find_calls(arg, subs);
         if (inner.empty()) continue;
         if (inner.front().start != 0 || inner.front().close != arg.size() - 1) return false;
-        if (++calls > 1 || !args_deliverable(arg, subs)) return false;
+        if (++calls > 1 || !args_deliverable(arg, subs, depth + 1)) return false;
     }
     return true;
 }
@@ -70,9 +89,35 @@ bool ends_with_word(std::string_view before, std::string_view w) {
     return before.ends_with(w) && (before.size() == w.size() || !ident_char(before[before.size() - w.size() - 1]));
 }
 
-// The declaration's name: its last word, without a pointer or reference mark.
+// A parameter declaration without its default value: «int b = 5» gives «int b».
+std::string_view without_default(std::string_view decl) {
+    const size_t eq = find_operator(decl, "=");
+    return eq == npos ? dtrim(decl) : dtrim(decl.substr(0, eq));
+}
+
+// The call's argument texts, split where C splits them («f(g(1, 2), 3)» has two); none for «f()».
+std::vector<std::string> call_arguments(std::string_view call) {
+    const size_t open = find_outside_literals(call, "(");
+    if (open == npos) return {};
+    const size_t close = matching_bracket(call, open);
+    const std::string_view inside = call.substr(open + 1, close == npos ? npos : close - open - 1);
+    std::vector<std::string> args;
+    if (dtrim(inside).empty()) return args;
+    for (std::string_view a : split_top_level(inside)) args.emplace_back(a);
+    return args;
+}
+
+// "takes 2 arguments", "takes 1 to 3 arguments", "takes no arguments".
+std::string takes(size_t least, size_t most) {
+    if (most == 0) return "takes no arguments";
+    std::string text = "takes " + std::to_string(least);
+    if (least != most) text += " to " + std::to_string(most);
+    return text + (most == 1 ? " argument" : " arguments");
+}
+
+// The declaration's name: its last word, without a pointer or reference mark or a default.
 std::string param_name(std::string_view decl) {
-    decl = dtrim(decl);
+    decl = without_default(decl);
     const size_t blank = decl.find_last_of(' ');
     std::string_view name = blank == npos ? decl : decl.substr(blank + 1);
     while (!name.empty() && (name.front() == '*' || name.front() == '&')) name.remove_prefix(1);
@@ -150,7 +195,7 @@ void Calls::refuse(std::string_view name) {
     if (in_.evaluating()) throw StatementAbandoned("call refused");
 }
 
-bool Calls::sr_found(std::string_view name_in, Caller caller) {
+bool Calls::sr_found(std::string_view name_in, Caller caller, std::string_view call) {
     const Subroutine* found = in_.subs.find(name_in);
     if (found == nullptr) return false;
     const auto idx = static_cast<int32_t>(found - in_.subs.rows().data());
@@ -161,13 +206,42 @@ bool Calls::sr_found(std::string_view name_in, Caller caller) {
     AssignMode mode = AssignMode::Assign;
     // Events and interrupts enter between statements; only a statement's call is checked for its place.
     if (caller == Caller::statement && !call_placed(name, target, mode)) return true;
+    // A call that C would refuse for its argument count runs nothing: a missing argument is no 0.
+    // The calls among its arguments are checked with it, before any of them runs.
+    if (caller == Caller::statement && binding_.empty() && !arguments_fit(call, 1)) return true;
     const int32_t row = in_.cs.loopx;
-    std::vector<std::string> args;
-    if (!call_fits(name, sub, row, args)) return true;
-    if (!push_frame(idx, sub, row, std::move(target), mode)) return true;
+    const std::vector<std::string> args =
+        caller == Caller::statement ? call_arguments(call) : std::vector<std::string>();
     const std::vector<std::string> decls = parameter_texts(sub);
-    if (!decls.empty() && dtrim(decls.front()) != "void") bind_parameters(decls, args);
+    if (!call_fits(name, decls, row, args)) return true;
+    if (!push_frame(idx, sub, row, std::move(target), mode)) return true;
+    if (!decls.empty()) bind_parameters(decls, args);
     stay_for_one_line(row);
+    return true;
+}
+
+bool Calls::arguments_fit(std::string_view call, int32_t depth) {
+    // Deeper calls never run: the call stack's limit stops them first.
+    if (depth > max_depth) return true;
+    const std::vector<CallAt> found = find_calls(call, in_.subs);
+    if (found.empty()) return true;
+    const CallAt& at = found.front();
+    const Subroutine* sub = in_.subs.find(at.name);
+    if (sub == nullptr) return true;
+    const std::vector<std::string> decls = parameter_texts(*sub);
+    size_t least = 0;
+    while (least < decls.size() && find_operator(decls[least], "=") == npos) ++least;
+    const std::string_view text = dtrim(call.substr(at.start, at.close - at.start + 1));
+    const std::vector<std::string> args = call_arguments(text);
+    if (args.size() < least || args.size() > decls.size()) {
+        in_.ShowMessage1("Sketch Error - " + std::string(at.name) + " " + takes(least, decls.size()) + ": " +
+                         std::string(text));
+        if (in_.evaluating()) throw StatementAbandoned("argument count");
+        return false;
+    }
+    // A call that is a whole argument runs before this one's body: it must fit too.
+    for (const std::string& a : args)
+        if (is_call(a) && !arguments_fit(a, depth + 1)) return false;
     return true;
 }
 
@@ -184,18 +258,16 @@ bool Calls::call_placed(const std::string& name, std::string& target, AssignMode
     return allowed;
 }
 
-bool Calls::call_fits(const std::string& name, const Subroutine& sub, int32_t row, std::vector<std::string>& args) {
+bool Calls::call_fits(const std::string& name, const std::vector<std::string>& decls, int32_t row,
+                      const std::vector<std::string>& args) {
     if (row < 1 || row > max_depth) {
         in_.ShowMessage1("Sketch Error - calls nested too deeply: " + name);
         return false;
     }
-    const bool event = name == in_.Event;
-    if (sub.params > max_args || (!event && in_.varx.size() > static_cast<size_t>(max_args))) {
+    if (decls.size() > static_cast<size_t>(max_args) || args.size() > static_cast<size_t>(max_args)) {
         in_.ShowMessage1("Sketch Error - too many arguments (limit " + std::to_string(max_args) + "): " + name);
         return false;
     }
-    if (!event)
-        for (int32_t j = 0; j < sub.params; ++j) args.push_back(in_.varx[static_cast<size_t>(j)]);
     return true;
 }
 
@@ -232,13 +304,17 @@ bool Calls::push_frame(int32_t callee, const Subroutine& sub, int32_t row, std::
 std::vector<std::string> Calls::parameter_texts(const Subroutine& sub) {
     // The parameter list ends at the bracket that closes the header's first "(", so a
     // one-line body's own brackets stay out of it.
-    std::string header = in_.get_line();
-    if (const size_t open = header.find('('); open != npos) {
-        if (const size_t close = matching_bracket(header, open); close != npos) header.resize(close + 1);
+    const std::string header = in_.code_text(sub.header_line);
+    std::vector<std::string> decls = call_arguments(header);
+    if (decls.size() == 1 && decls.front() == "void") return {};
+    // Defaults written in the prototype («int add(int a, int b = 5);») and not in the header.
+    if (sub.prototype_line >= 0) {
+        const std::vector<std::string> proto = call_arguments(in_.code_text(sub.prototype_line));
+        for (size_t j = 0; j < decls.size() && j < proto.size(); ++j) {
+            const size_t eq = find_operator(proto[j], "=");
+            if (eq != npos && find_operator(decls[j], "=") == npos) decls[j] += " " + proto[j].substr(eq);
+        }
     }
-    const int count = std::min(in_.parse(header, '(', ')'), sub.params);
-    std::vector<std::string> decls;
-    for (int j = 0; j < count; ++j) decls.push_back(in_.varx[static_cast<size_t>(j)]);
     return decls;
 }
 
@@ -246,11 +322,13 @@ void Calls::bind_parameters(const std::vector<std::string>& decls, const std::ve
     // Every parameter exists before any argument runs, so a call in an argument saves counts
     // that keep them.
     std::vector<std::string> names;
-    for (const std::string& d : decls) {
+    for (size_t j = 0; j < decls.size(); ++j) {
+        // A passed argument wins: the default is valued only for one that is missing.
+        const bool passed = j < args.size() && !dtrim(args[j]).empty();
         in_.set_other = 0;
-        in_.evaluate_expression("local " + d);
+        in_.evaluate_expression("local " + std::string(passed ? without_default(decls[j]) : dtrim(decls[j])));
         in_.set_other = 0;
-        names.push_back(param_name(d));
+        names.push_back(param_name(decls[j]));
     }
 
     auto bind = [&](size_t j) {

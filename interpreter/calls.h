@@ -26,7 +26,9 @@ public:
     enum class Caller { statement, event };
     // Makes the call when `name` is a subroutine of the sketch; false otherwise. A call that
     // is refused with a sketch error still answers true, so the statement is not tried further.
-    bool sr_found(std::string_view name, Caller caller);
+    // A statement's call passes its text («add(1, 2)»), whose bracket holds the arguments; an
+    // event or interrupt routine is entered without any.
+    bool sr_found(std::string_view name, Caller caller, std::string_view call = {});
     // Records the value and leaves the function (or setup()/loop()) at its closing brace.
     int32_t kreturn(std::string_view s);
     // The return at a body's closing brace: the frame's level has just been popped and
@@ -75,14 +77,19 @@ private:
     // sr_found's steps, in order; each reports and answers false when the call is refused.
     // The call stands where its value can be delivered (a statement's call only).
     bool call_placed(const std::string& name, std::string& target, AssignMode& mode);
-    // The frame fits the call stack and the arguments their limit; `args` gets their texts.
-    bool call_fits(const std::string& name, const Subroutine& sub, int32_t row, std::vector<std::string>& args);
+    // The call passes as many arguments as its function takes, at least those that no default
+    // covers; so does every call that stands as one of its arguments. Reported when not.
+    bool arguments_fit(std::string_view call, int32_t depth);
+    // The frame fits the call stack and the arguments their limit.
+    bool call_fits(const std::string& name, const std::vector<std::string>& decls, int32_t row,
+                   const std::vector<std::string>& args);
     // Saves the caller's state in frame `row`, pushes the call's level and moves the cursor to
     // the header.
     bool push_frame(int32_t callee, const Subroutine& sub, int32_t row, std::string target, AssignMode mode);
-    // The header's parameter declarations, at most sub.params of them.
+    // The header's parameter declarations as written («int b = 5»); none for «()» and «(void)».
     std::vector<std::string> parameter_texts(const Subroutine& sub);
-    // Declares the parameters, then binds each argument's value (a call's last).
+    // Declares the parameters, a missing argument's from its default, then binds each passed
+    // argument's value (a call's last).
     void bind_parameters(const std::vector<std::string>& decls, const std::vector<std::string>& args);
     // Pops blocks above `level` and puts the cursor on the closing brace of sub `callee`.
     void leave_to(int32_t level, int32_t callee);

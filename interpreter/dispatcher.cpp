@@ -288,7 +288,7 @@ bool Interpreter::sketch_call(std::string_view s, const DispatchPlan& plan) {
         eval_fn.clear();
         varx.clear();
     }
-    return calls.sr_found(eval_fn, Calls::Caller::statement);
+    return calls.sr_found(eval_fn, Calls::Caller::statement, s);
 }
 
 namespace {

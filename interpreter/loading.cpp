@@ -1,5 +1,7 @@
 // Loading a sketch, the reset scan (colours, subroutines, globals) and reset.
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "interpreter/checked.h"
 #include "interpreter/interpreter.h"
@@ -124,6 +126,7 @@ bool Interpreter::declare_global(const std::string& text) {
 void Interpreter::find_sr() {
     const int32_t start_count = ListBox1.Count();
     bool table_full_reported = false;
+    std::vector<std::pair<std::string, int32_t>> prototypes; // name and line, in line order
     Line = 0;
     try {
         for (int32_t n = 0; Line < ListBox1.Count() && n < start_count; ++n, ++Line) {
@@ -169,10 +172,15 @@ void Interpreter::find_sr() {
             const std::string_view after = close_paren == std::string::npos
                                                ? std::string_view()
                                                : dtrim(std::string_view(text).substr(close_paren + 1));
-            if (after.starts_with(";")) continue; // a prototype: the body comes later
+            if (after.starts_with(";")) { // a prototype: the body comes later
+                prototypes.emplace_back(name, Line);
+                continue;
+            }
 
             Subroutine s;
             s.name = name;
+            for (const auto& [proto, line] : prototypes)
+                if (proto == name) s.prototype_line = line;
             s.params = parse(head, '(', ')');
             s.header_line = Line;
             const size_t brace = find_outside_literals(after, "{");

@@ -13,7 +13,8 @@ struct Subroutine {
     std::string name;   // as the sketch writes it, without the return type
     int32_t params = 0; // as the argument splitter counts them
     int32_t header_line = 0;
-    int32_t close_line = -1; // the line of the body's closing brace
+    int32_t close_line = -1;     // the line of the body's closing brace
+    int32_t prototype_line = -1; // the last prototype before the header, which may hold the defaults
 };
 
 class SubroutineTable {

@@ -98,9 +98,15 @@ TEST_F(CallsTest, GlobalInitialiserCannotCallAndTheScanGoesOn) {
 }
 
 TEST_F(CallsTest, MoreThanTwoHundredArgumentsIsAnError) {
+    // As many parameters as arguments, so that the count is right and only the limit refuses.
     std::string args = "1";
-    for (int i = 0; i < 200; ++i) args += ", 1";
-    start("void f(int a) {\n"
+    std::string params = "int a0";
+    for (int i = 1; i <= 200; ++i) {
+        args += ", 1";
+        params += ", int a" + std::to_string(i);
+    }
+    start("void f(" + params +
+          ") {\n"
           "}\n"
           "void setup() {\n"
           "  f(" +
