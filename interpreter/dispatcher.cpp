@@ -288,7 +288,8 @@ bool Interpreter::sketch_call(std::string_view s, const DispatchPlan& plan) {
         eval_fn.clear();
         varx.clear();
     }
-    return calls.sr_found(eval_fn, Calls::Caller::statement, s);
+    // Most statements call none of the sketch's functions: the table says so before a call is tried.
+    return subs.find(eval_fn) != nullptr && calls.sr_found(eval_fn, Calls::Caller::statement, s);
 }
 
 namespace {
