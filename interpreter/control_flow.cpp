@@ -252,6 +252,15 @@ std::optional<ControlFlow::TextPos> ControlFlow::find_close(int32_t line, size_t
 }
 
 std::optional<ControlFlow::TextPos> ControlFlow::skip_statement(int32_t n) {
+    if (skip_depth_ >= MAX_LOOP) {
+        skip_too_deep_ = true;
+        return std::nullopt;
+    }
+    struct Level {
+        int& depth;
+        explicit Level(int& d) : depth(++d) {}
+        ~Level() { --depth; }
+    } level(skip_depth_);
     const int32_t last = in_.ListBox1.Count() - 1;
     bool is_if = false; // an if anywhere in the header chain takes a following else along
     // Each pass moves on to a later line: the sketch's length bounds the walk.
@@ -335,7 +344,8 @@ std::optional<ControlFlow::TextPos> ControlFlow::skip_body(std::string_view afte
 
 bool ControlFlow::no_close(int32_t from) {
     in_.Line = from;
-    in_.ShowMessage1("Sketch Error - no closing } found");
+    in_.ShowMessage1(skip_too_deep_ ? "Sketch Error - Blocks nested too deeply" : "Sketch Error - no closing } found");
+    skip_too_deep_ = false;
     return false;
 }
 

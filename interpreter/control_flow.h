@@ -208,6 +208,10 @@ private:
     // The "{" of a level opened on the current line while its trailing statements run.
     int32_t anchor_line_ = -1;
     size_t anchor_col_ = 0;
+    // Skipping an if whose else starts a nested if on the next line recurses once per level; the
+    // depth is bounded as the control stack is, so a hostile chain cannot exhaust the C++ stack.
+    int skip_depth_ = 0;
+    bool skip_too_deep_ = false; // the last walk gave up on depth, not on a missing "}"
     // The closing lines of setup() and loop(), read from the subroutine table once per reset.
     bool closes_known_ = false;
     std::vector<int32_t> closes_;
