@@ -192,12 +192,11 @@ void VariablesGrid::refresh(bool update1) {
     if (columnWidth(2) < 20) setColumnWidth(2, 80);
     if (columnWidth(3) < 20) setColumnWidth(3, 80);
     if (columnWidth(4) < 5) setColumnWidth(4, 80);
-    // Row 1 current, in the column the user was in; an open editor keeps its cell.
-    if (editor_ == nullptr && model_->rowCount() > 0) {
-        const QModelIndex current = currentIndex();
-        const QModelIndex first = model_->index(0, current.isValid() ? current.column() : 2);
-        if (current != first) selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect);
-    }
+    // The cell the user chose stays current and in view as it was, so a variable far down can be
+    // watched while stepping from the grid; only a grid without a current cell (a new run) starts
+    // at row 1.
+    if (!currentIndex().isValid() && model_->rowCount() > 0)
+        selectionModel()->setCurrentIndex(model_->index(0, 2), QItemSelectionModel::ClearAndSelect);
     if (reset) horizontalScrollBar()->setValue(0); // a new run opens at the first columns
 }
 
