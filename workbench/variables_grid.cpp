@@ -1,11 +1,13 @@
 // The variables grid: the header-row drawing, the fixed column, marks and typed writes.
 #include "workbench/variables_grid.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 
 #include "interpreter/interpreter.h"
 
@@ -59,6 +61,27 @@ private:
     VariablesGrid& grid_;
 };
 
+// The fixed column's view: scrolled only by the grid, to the grid's pixel offset, so that a
+// geometry update of either view (rows folded, a resize) cannot leave the two a part-row apart.
+class FixedColumn : public QTableView {
+public:
+    explicit FixedColumn(VariablesGrid& grid) : QTableView(&grid), grid_(grid) {
+        setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        setAutoScroll(false); // the grid brings the current cell into view, for both
+    }
+
+protected:
+    void updateGeometries() override {
+        QTableView::updateGeometries();
+        grid_.align_fixed_column();
+    }
+    // A wheel over the column scrolls the grid, which the column follows.
+    void wheelEvent(QWheelEvent* event) override { QCoreApplication::sendEvent(grid_.viewport(), event); }
+
+private:
+    VariablesGrid& grid_;
+};
+
 // --- grid ------------------------------------------------------------------------------------
 
 VariablesGrid::VariablesGrid(Interpreter& core, QWidget* parent) : QTableView(parent), core_(core) {
@@ -88,7 +111,7 @@ VariablesGrid::VariablesGrid(Interpreter& core, QWidget* parent) : QTableView(pa
 
     // The fixed column is a second view of column 0 over the grid's left edge, sharing the rows,
     // the selection and the vertical scrolling; the grid's own column 0 scrolls away under it.
-    fixed_ = new QTableView(this);
+    fixed_ = new FixedColumn(*this);
     fixed_->setObjectName(QStringLiteral("FixedColumn"));
     fixed_->setProperty("helpContext", 29);
     fixed_->setModel(model_);
@@ -109,10 +132,7 @@ VariablesGrid::VariablesGrid(Interpreter& core, QWidget* parent) : QTableView(pa
     fixed_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fixed_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->stackUnder(fixed_);
-    connect(fixed_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
-            &QAbstractSlider::setValue);
-    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, fixed_->verticalScrollBar(),
-            &QAbstractSlider::setValue);
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, this, &VariablesGrid::align_fixed_column);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section) {
         if (section == 0) place_fixed_column();
     });
@@ -135,6 +155,20 @@ void VariablesGrid::place_fixed_column() {
                         viewport()->height() + horizontalHeader()->height());
 }
 
+void VariablesGrid::align_fixed_column() {
+    if (fixed_ == nullptr) return;
+    // The grid scrolls by rows but ends on its last row's lower edge: its header's offset, in
+    // pixels, is what the column must show. A range not yet updated may refuse it for now; the
+    // column's own geometry update comes back here.
+    const int offset = verticalHeader()->offset();
+    QHeaderView* rows = fixed_->verticalHeader();
+    if (rows->offset() == offset && fixed_->verticalScrollBar()->value() == offset) return;
+    fixed_->verticalScrollBar()->setValue(offset);
+    if (rows->offset() != offset) rows->setOffset(offset);
+    // Drawn whole: pixels moved by a scroll while rows were folded would stand out of line.
+    fixed_->viewport()->update();
+}
+
 void VariablesGrid::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
     place_fixed_column();
@@ -143,6 +177,7 @@ void VariablesGrid::resizeEvent(QResizeEvent* event) {
 void VariablesGrid::updateGeometries() {
     QTableView::updateGeometries();
     place_fixed_column();
+    align_fixed_column();
 }
 
 void VariablesGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
@@ -181,6 +216,7 @@ void VariablesGrid::show_hidden_rows() {
     const std::vector<GridRow>& rows = model_->rows();
     for (size_t i = 0; i < rows.size(); ++i)
         if (isRowHidden(static_cast<int>(i)) != rows[i].hidden) set_row_hidden(static_cast<int>(i), rows[i].hidden);
+    align_fixed_column();
 }
 
 void VariablesGrid::refresh(bool update1) {
@@ -244,6 +280,7 @@ void VariablesGrid::UpdateArrays() {
     update_arrays(rows, static_cast<size_t>(current));
     for (size_t i = 0; i < rows.size(); ++i)
         if (isRowHidden(static_cast<int>(i)) != rows[i].hidden) set_row_hidden(static_cast<int>(i), rows[i].hidden);
+    align_fixed_column();
 }
 
 void VariablesGrid::WatchClick() {

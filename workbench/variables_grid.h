@@ -46,6 +46,8 @@ public:
 
     // The fixed column: "No" drawn over the grid's left edge while the other columns scroll.
     QTableView* fixed_column() const { return fixed_; }
+    // The fixed column scrolled to the grid's vertical place, to the pixel.
+    void align_fixed_column();
 
 protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -56,6 +58,7 @@ protected:
 
 private:
     friend class GridDelegate;
+    friend class FixedColumn;
     Interpreter& core_;
     GridModel* model_;
     QTableView* fixed_ = nullptr;
