@@ -28,6 +28,7 @@
 #include "workbench/code_list.h"
 #include "workbench/help.h"
 #include "workbench/key_filter.h"
+#include "workbench/modal_focus.h"
 #include "workbench/other_windows.h"
 #include "workbench/settings_store.h"
 #include "workbench/shell_open.h"
@@ -91,6 +92,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), host_(this), core
     installEventFilter(key_filter_);
     help_ = new Help(this);
     qApp->installEventFilter(help_);
+    qApp->installEventFilter(new ModalFocus(this));
 
     build_panes();
     build_menus();

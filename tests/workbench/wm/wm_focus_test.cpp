@@ -1,16 +1,27 @@
-// Focus and scrolling under a window manager, where keys go to the active window: the variables
-// grid keeps its place while the user steps from it and folds arrays in it.
+// Focus and scrolling under a window manager, where keys go to the active window and a closed
+// modal window hands the activation on: the variables grid keeps its place while the user steps
+// from it and folds arrays in it, and each modal window gives the activation back to the window
+// it was opened from.
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
+#include <functional>
 
 #include "tests/support/sketch_file.h"
 #include "tests/workbench/window_test_setup.h"
 #include "workbench/code_list.h"
+#include "workbench/delay_window.h"
+#include "workbench/eeprom_window.h"
+#include "workbench/error_dialog.h"
 #include "workbench/main_window.h"
 #include "workbench/variables_grid.h"
 
@@ -29,6 +40,52 @@ bool start(MainWindow& w) {
 // A key pressed while `window` is the active window: through the window system to its focus.
 void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(window->window()->windowHandle(), key, modifiers);
+}
+
+// `window` shown and active, as a click on it makes it.
+bool activate(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 5000);
+}
+
+// Runs `trigger`; once a modal window shows, runs `inside` on it, which should close it.
+// False when none showed or it stayed open (it is then rejected so that `trigger` returns).
+bool while_modal(const std::function<void(QWidget*)>& inside, const std::function<void()>& trigger) {
+    QObject scope;
+    QTimer poll;
+    QElapsedTimer seen;
+    QElapsedTimer since;
+    bool closed = true;
+    QObject::connect(&poll, &QTimer::timeout, &scope, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (m == nullptr || !m->isVisible()) return;
+        if (!seen.isValid()) seen.start();
+        // Keys pressed here do not reach the window manager, which may then keep the focus from
+        // the new window for a while; the user would click it. Its keys reach it all the same.
+        if (QApplication::activeWindow() != m && seen.elapsed() < 1000) {
+            m->activateWindow();
+            return;
+        }
+        if (!since.isValid()) {
+            since.start();
+            inside(m);
+        } else if (since.elapsed() > 2000) {
+            closed = false;
+            if (auto* dialog = qobject_cast<QDialog*>(m)) dialog->reject();
+        }
+    });
+    poll.start(20);
+    trigger();
+    return closed && since.isValid();
+}
+
+// The window that is active once the window manager has settled after a modal window closed.
+QWidget* settled_active(QWidget* expected) {
+    (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == expected; }, 1500);
+    QTest::qWait(200); // a later activation by the manager would show now
+    return QApplication::activeWindow();
 }
 
 // Sixty int variables, an array of eight longs and twelve longs more, then lines to step over.
@@ -185,6 +242,64 @@ private slots:
         QVERIFY(grid.verticalScrollBar()->value() < down);
         QCOMPARE(first_row_out_of_line(grid), -1);
         QVERIFY(shown_as_drawn(grid));
+    }
+
+    void a_closed_modal_window_gives_the_activation_back() {
+        QTemporaryDir dir;
+        MainWindow w;
+        QVERIFY(start(w));
+        QVERIFY(w.load_sketch(write_test_file(
+            dir, "s.ino", "int a = 0;\nvoid setup() {\n}\nvoid loop() {\n  delay(3000);\n  a = a + 1;\n}\n")));
+        w.core().pinio.options.SimulateDelay.Checked = true;
+        QWidget* sim = w.Simulation;
+        QVERIFY(activate(sim));
+
+        // A step from the simulation window into the delay's countdown, closed by Enter.
+        QVERIFY(while_modal(
+            [&](QWidget* modal) {
+                QCOMPARE(modal, static_cast<QWidget*>(w.Fm_Delay));
+                press(modal, Qt::Key_Return);
+            },
+            [&] {
+                // Until the delay has run (its 3 s are on the clock): the countdown may have
+                // come and gone inside a key press, which lets events through.
+                for (int i = 0; i < 10 && w.core().us < 3000000; ++i) press(sim, Qt::Key_F7);
+                QVERIFY(QTest::qWaitFor([&] { return !w.host().delay_pending(); }, 2500));
+            }));
+        QCOMPARE(settled_active(sim), sim);
+
+        // Run from the simulation window, stopped by F9 in the countdown.
+        QVERIFY(while_modal([&](QWidget* modal) { press(modal, Qt::Key_F9); },
+                            [&] {
+                                press(sim, Qt::Key_F9);
+                                QVERIFY(QTest::qWaitFor([&] { return !w.core().AutoStep.Checked; }, 10000));
+                            }));
+        QCOMPARE(settled_active(sim), sim);
+
+        // The Load dialog opened by F4 from the simulation window, cancelled.
+        QVERIFY(while_modal(
+            [&](QWidget* modal) {
+                QVERIFY(qobject_cast<QFileDialog*>(modal) != nullptr);
+                press(modal, Qt::Key_Escape);
+            },
+            [&] { press(sim, Qt::Key_F4); }));
+        QCOMPARE(settled_active(sim), sim);
+
+        // An error window raised by a step from the EEPROM window.
+        QVERIFY(w.load_sketch(write_test_file(dir, "e.ino", "void setup() {\n  blink(3);\n}\nvoid loop() {\n}\n")));
+        w.EEPROM1Click();
+        QWidget* eeprom = w.EEPROM_Form;
+        QVERIFY(activate(eeprom));
+        QString message;
+        QVERIFY(while_modal(
+            [&](QWidget* modal) {
+                QCOMPARE(modal, static_cast<QWidget*>(w.host().open_dialog()));
+                message = w.host().open_dialog()->Label1->text();
+                w.host().open_dialog()->Button1->click();
+            },
+            [&] { press(eeprom, Qt::Key_F7); }));
+        QCOMPARE(message, QString("Unknown command: blink(3)"));
+        QCOMPARE(settled_active(eeprom), eeprom);
     }
 };
 
