@@ -168,6 +168,8 @@ ChangeLineDialog::ChangeLineDialog(QWidget* main_window) : QDialog(main_window),
     Button1->setDefault(true);
     Button2 = new QPushButton(QStringLiteral("Cancel"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
+    // The dialog is kept between shows: a "Cancel" clicked last time must not take Enter next.
+    Button2->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, [this] { done(1); });
     connect(Button2, &QPushButton::clicked, this, [this] { done(2); });
     auto* buttons = new QHBoxLayout;
@@ -186,6 +188,7 @@ void ChangeLineDialog::showEvent(QShowEvent* event) {
             return QRect(frame_geometry(*main_).topLeft() + QPoint(20, 100), size().grownBy(frame));
         });
     QDialog::showEvent(event);
+    Button1->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 } // namespace quorvex

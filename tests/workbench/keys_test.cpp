@@ -373,6 +373,50 @@ private slots:
         QVERIFY(selected_is_current());
         QVERIFY(status_is_current());
     }
+
+    void enter_in_the_line_change_dialog_is_ok_at_every_show() {
+        QTemporaryDir dir;
+        MainWindow w;
+        QVERIFY(start(w));
+        QByteArray text = "int a = 0;\nvoid setup() {\n";
+        for (int i = 0; i < 20; ++i) text += "  a = a + " + QByteArray::number(i) + ";\n";
+        text += "}\nvoid loop() {\n}\n";
+        QVERIFY(w.load_sketch(write_test_file(dir, "s.ino", text)));
+        w.action("AskonLineChangeClick")->trigger();
+        quorvex::CodeListView* list = w.code_list();
+        const auto click_row = [&](int row) {
+            const QRect r = list->visualRect(list->model()->index(row, 0));
+            QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, list->viewport()->mapTo(&w, r.center()));
+        };
+        quorvex::ChangeLineDialog* dialog = w.ChangeLine;
+        const auto modal = [&]() -> QWidget* { return dialog; };
+        // "Cancel" clicked: it takes the focus, and the line stays.
+        QVERIFY(focus(list));
+        const int32_t at = w.core().Line;
+        QVERIFY(while_modal(
+            modal, [&] { QTest::mouseClick(dialog->Button2, Qt::LeftButton); }, [&] { click_row(at + 5); }));
+        QCOMPARE(w.core().Line, at);
+        // At the next show "OK" is the default and has the focus: Enter moves the line.
+        bool ok_first = false;
+        QVERIFY(while_modal(
+            modal,
+            [&] {
+                // The dialog's focus, whether or not the window manager has made it active yet.
+                ok_first = dialog->Button1->isDefault() && dialog->focusWidget() == dialog->Button1 &&
+                           !dialog->Button2->isDefault();
+                press(dialog, Qt::Key_Return);
+            },
+            [&] { click_row(at + 7); }));
+        QVERIFY(ok_first);
+        QCOMPARE(w.core().Line, at + 7);
+        // The same after "OK" was clicked.
+        QVERIFY(while_modal(
+            modal, [&] { QTest::mouseClick(dialog->Button1, Qt::LeftButton); }, [&] { click_row(at + 3); }));
+        QCOMPARE(w.core().Line, at + 3);
+        QVERIFY(while_modal(
+            modal, [&] { press(dialog, Qt::Key_Return); }, [&] { click_row(at + 9); }));
+        QCOMPARE(w.core().Line, at + 9);
+    }
 };
 
 QTEST_MAIN(TestKeys)
