@@ -44,10 +44,12 @@ bool Help::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     // The help window closes with the keys every document window takes, whether or not
-    // anything in it has the focus.
+    // anything in it has the focus. Ctrl+W and Ctrl+F4 are named: the platform's own close key
+    // depends on its key scheme (on X11 it is Ctrl+W alone).
+    const bool ctrl = (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
     if (browser_ != nullptr && static_cast<QWidget*>(watched)->window() == browser_ &&
         (key->matches(QKeySequence::Cancel) || key->matches(QKeySequence::Close) ||
-         (key->key() == Qt::Key_W && key->modifiers() == Qt::ControlModifier))) {
+         (ctrl && (key->key() == Qt::Key_W || key->key() == Qt::Key_F4)))) {
         browser_->close();
         return true;
     }

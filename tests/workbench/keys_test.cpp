@@ -129,7 +129,7 @@ private slots:
         options->close();
         QCOMPARE(w.help().last_context(), 12);
 
-        // Esc and Ctrl+W close the help window.
+        // Esc, Ctrl+W and Ctrl+F4 close the help window.
         QTextBrowser* browser = w.help().browser();
         QVERIFY(browser->isVisible());
         QVERIFY(focus(browser));
@@ -138,6 +138,11 @@ private slots:
         w.ShowHelp1Click();
         QVERIFY(focus(browser));
         press(browser, Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(browser->isHidden());
+        // Ctrl+F4 too, whatever key scheme the platform follows.
+        w.ShowHelp1Click();
+        QVERIFY(focus(browser));
+        press(browser, Qt::Key_F4, Qt::ControlModifier);
         QVERIFY(browser->isHidden());
         // Also while nothing in it has the focus, as when it has just come up.
         w.ShowHelp1Click();
