@@ -185,11 +185,11 @@ std::string ControlFlow::line_text(int32_t n) {
     return t;
 }
 
-int32_t ControlFlow::next_code_line(int32_t n) {
+int32_t ControlFlow::code_line_from(int32_t m, int32_t step) {
     const int32_t line = in_.Line;
     const bool comment = in_.opencomment;
     int32_t found = -1;
-    for (int32_t m = std::max(n + 1, 0); m < in_.ListBox1.Count(); ++m) {
+    for (; m >= 0 && m < in_.ListBox1.Count(); m += step) {
         in_.Line = m;
         if (in_.CodeLine()) {
             found = m;
@@ -201,21 +201,9 @@ int32_t ControlFlow::next_code_line(int32_t n) {
     return found;
 }
 
-int32_t ControlFlow::prev_code_line(int32_t n) {
-    const int32_t line = in_.Line;
-    const bool comment = in_.opencomment;
-    int32_t found = -1;
-    for (int32_t m = std::min(n, in_.ListBox1.Count()) - 1; m >= 0; --m) {
-        in_.Line = m;
-        if (in_.CodeLine()) {
-            found = m;
-            break;
-        }
-    }
-    in_.Line = line;
-    in_.opencomment = comment;
-    return found;
-}
+int32_t ControlFlow::next_code_line(int32_t n) { return code_line_from(std::max(n + 1, 0), 1); }
+
+int32_t ControlFlow::prev_code_line(int32_t n) { return code_line_from(std::min(n, in_.ListBox1.Count()) - 1, -1); }
 
 bool ControlFlow::header_before(int32_t n) {
     const int32_t p = prev_code_line(n);

@@ -115,6 +115,9 @@ private:
 
     // --- the code list, read without moving the cursor (control_flow.cpp) ---
     std::string line_text(int32_t n);
+    // The first executable line from m on, walking by `step` (1 or -1), the cursor and the comment
+    // state left as they were; -1 when none.
+    int32_t code_line_from(int32_t m, int32_t step);
     // The next executable line after n; -1 when none follows.
     int32_t next_code_line(int32_t n);
     // The last executable line before n; -1 when none stands before it.
