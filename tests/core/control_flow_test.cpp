@@ -115,6 +115,29 @@ TEST_F(Flow, TooDeepNestingIsAnErrorNotAWrite) {
     EXPECT_EQ(host.errors.front().message, "Sketch Error - Blocks nested too deeply");
 }
 
+// Skipping a taken if's else chain whose nested ifs start the next line recurses once a level:
+// past the levels blocks may nest it stops with the nesting error (20,000 levels ended the
+// program), while a chain within them is skipped whole.
+TEST_F(Flow, TooDeepElseChainIsAnErrorNotACrash) {
+    for (const int levels : {20000, 3}) {
+        std::string text = "int x = 0;\nint after = 0;\nvoid setup() {\nif (1)\nx = 1;\n";
+        for (int i = 0; i < levels; ++i) text += "else\nif (0) x = 2;\n";
+        text += "after = 1;\n}\nvoid loop() {\n}\n";
+        load(text);
+        steps(3); // the if, its body, the first else
+        EXPECT_EQ(var("x"), 1) << levels;
+        if (levels > MAX_LOOP) {
+            ASSERT_EQ(host.errors.size(), 1U);
+            EXPECT_EQ(host.errors.front().message, "Sketch Error - Blocks nested too deeply");
+        } else {
+            EXPECT_TRUE(host.errors.empty());
+            steps(1);
+            EXPECT_EQ(var("after"), 1) << "the whole chain was skipped";
+        }
+        host.errors.clear();
+    }
+}
+
 // --- brace-less bodies: the countdown ends with the body ---------------------------------------
 
 TEST_F(Flow, BracelessIfAndElse) {
