@@ -35,19 +35,6 @@ using quorvex::MainWindow;
 
 namespace {
 
-// Shows the main window and waits until its first show has loaded the settings.
-bool start(MainWindow& w) {
-    w.show();
-    if (!QTest::qWaitFor([&] { return w.started(); }, 10000)) return false;
-    w.activateWindow();
-    return QTest::qWaitForWindowActive(&w);
-}
-
-// A key pressed while `window` is the active window: through the window system to its focus.
-void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::keyClick(window->window()->windowHandle(), key, modifiers);
-}
-
 // Gives `control` the focus the way a click does, in its shown window.
 bool focus(QWidget* control) {
     QWidget* window = control->window();
@@ -94,7 +81,7 @@ private slots:
 
     void f1_opens_the_page_of_the_focused_control() {
         MainWindow w;
-        QVERIFY(start(w));
+        QVERIFY(start_active(w));
         QVERIFY(w.load_sketch(":/examples/blink_counter.ino"));
         const auto help_for = [&](QWidget* control) {
             if (!focus(control)) return -1;
@@ -173,7 +160,7 @@ private slots:
         // The log goes where the first start put the example: the program's data folder.
         QTemporaryDir dir;
         MainWindow w;
-        QVERIFY(start(w));
+        QVERIFY(start_active(w));
         QVERIFY(w.load_sketch(write_test_file(dir, "s.ino", "void setup() {\n  nothing(1);\n}\nvoid loop() {\n}\n")));
         w.action("LogErrors1Click")->trigger();
         QVERIFY(w.core().LogErrors1.Checked);
@@ -204,7 +191,7 @@ private slots:
     void enter_in_the_error_window_closes_it_and_sends_nothing() {
         QTemporaryDir dir;
         MainWindow w;
-        QVERIFY(start(w));
+        QVERIFY(start_active(w));
         QVERIFY(w.load_sketch(write_test_file(dir, "s.ino",
                                               "int a = 0;\nvoid setup() {\n  blink(3);\n  a = 1;\n  blink(4);\n}\n"
                                               "void loop() {\n}\n")));
@@ -244,7 +231,7 @@ private slots:
     void run_shows_idle_while_the_error_window_is_open() {
         QTemporaryDir dir;
         MainWindow w;
-        QVERIFY(start(w));
+        QVERIFY(start_active(w));
         QVERIFY(w.load_sketch(write_test_file(dir, "s.ino",
                                               "int a = 0;\nvoid setup() {\n  a = 1;\n  a = 2;\n"
                                               "  blink(3);\n}\nvoid loop() {\n}\n")));
@@ -270,7 +257,7 @@ private slots:
 
     void about_leaves_enter_to_close_at_every_show() {
         MainWindow w;
-        QVERIFY(start(w));
+        QVERIFY(start_active(w));
         auto& about = *qobject_cast<quorvex::AboutDialog*>(w.About1.data());
         const auto modal = [&]() -> QWidget* { return &about; };
         QVERIFY(while_modal(
@@ -290,7 +277,7 @@ private slots:
     void the_delay_window_passes_the_function_keys_on() {
         QTemporaryDir dir;
         MainWindow w;
-        QVERIFY(start(w));
+        QVERIFY(start_active(w));
         QVERIFY(w.load_sketch(write_test_file(dir, "s.ino",
                                               "int a = 0;\nvoid setup() {\n}\nvoid loop() {\n"
                                               "  delay(3000);\n  a = a + 1;\n}\n")));
@@ -326,7 +313,7 @@ private slots:
     void the_current_line_stays_selected_and_the_status_bar_follows_it() {
         QTemporaryDir dir;
         MainWindow w;
-        QVERIFY(start(w));
+        QVERIFY(start_active(w));
         QByteArray text = "int a = 0;\nvoid setup() {\n";
         for (int i = 0; i < 80; ++i) text += "  a = a + " + QByteArray::number(i) + ";\n";
         text += "}\nvoid loop() {\n}\n";
@@ -382,7 +369,7 @@ private slots:
     void enter_in_the_line_change_dialog_is_ok_at_every_show() {
         QTemporaryDir dir;
         MainWindow w;
-        QVERIFY(start(w));
+        QVERIFY(start_active(w));
         QByteArray text = "int a = 0;\nvoid setup() {\n";
         for (int i = 0; i < 20; ++i) text += "  a = a + " + QByteArray::number(i) + ";\n";
         text += "}\nvoid loop() {\n}\n";

@@ -30,18 +30,6 @@ using quorvex::VariablesGrid;
 
 namespace {
 
-bool start(MainWindow& w) {
-    w.show();
-    if (!QTest::qWaitFor([&] { return w.started(); }, 10000)) return false;
-    w.activateWindow();
-    return QTest::qWaitForWindowActive(&w);
-}
-
-// A key pressed while `window` is the active window: through the window system to its focus.
-void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::keyClick(window->window()->windowHandle(), key, modifiers);
-}
-
 // `window` shown and active, as a click on it makes it.
 bool activate(QWidget* window) {
     window->show();
@@ -165,7 +153,7 @@ private slots:
     void stepping_from_the_grid_keeps_its_place() {
         QTemporaryDir dir;
         MainWindow w;
-        QVERIFY(start(w));
+        QVERIFY(start_active(w));
         QVERIFY(w.load_sketch(write_test_file(dir, "many.ino", many_variables_sketch())));
         auto& grid = *qobject_cast<VariablesGrid*>(w.grid());
         QVERIFY(grid.verticalScrollBar()->maximum() > 20);
@@ -202,7 +190,7 @@ private slots:
     void folding_keeps_the_first_column_in_line() {
         QTemporaryDir dir;
         MainWindow w;
-        QVERIFY(start(w));
+        QVERIFY(start_active(w));
         QVERIFY(w.load_sketch(write_test_file(dir, "many.ino", many_variables_sketch())));
         auto& grid = *qobject_cast<VariablesGrid*>(w.grid());
         const auto row_of = [&](const std::string& name) {
@@ -247,7 +235,7 @@ private slots:
     void a_closed_modal_window_gives_the_activation_back() {
         QTemporaryDir dir;
         MainWindow w;
-        QVERIFY(start(w));
+        QVERIFY(start_active(w));
         QVERIFY(w.load_sketch(write_test_file(
             dir, "s.ino", "int a = 0;\nvoid setup() {\n}\nvoid loop() {\n  delay(3000);\n  a = a + 1;\n}\n")));
         w.core().pinio.options.SimulateDelay.Checked = true;
